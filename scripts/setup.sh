@@ -4,7 +4,7 @@
 set -eu
 
 packages="g++ make cmake ccache qt6-base-dev libqt6sql6-sqlite libsqlite3-dev
-fonts-thai-tlwg fontconfig xvfb xauth"
+libicu-dev libsodium-dev fonts-thai-tlwg fontconfig xvfb xauth"
 
 missing=""
 for p in $packages; do

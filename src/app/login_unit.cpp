@@ -3,6 +3,7 @@
 #include "app/about_unit.h"
 #include "app/main_unit.h"
 #include "data/database.h"
+#include "data/passwords.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -85,14 +86,16 @@ void Tlogin_frm::ok_btnClick()
     }
     bool found = false;
     QString kind;
-    // The user name compares ignoring letter case (its column is NOCASE), the password
-    // exactly.
+    // The user name compares ignoring letter case (its column is NOCASE); the password
+    // must be the one a stored hash was made from. The first account it matches decides.
     if (!app.handle([&] {
-            query.set(QStringLiteral("select * from user_login\nwhere userid = ? and u_pass = ?"),
-                      {name, pass})
-                .open();
-            found = !query.isEmpty();
-            kind = query.field(QStringLiteral("u_type_id"));
+            query.set(QStringLiteral("select * from user_login\nwhere userid = ?"), {name}).open();
+            for (bool row = query.first(); row && !found; row = query.next()) {
+                if (data::passwordMatches(query.field(QStringLiteral("u_pass")), pass)) {
+                    found = true;
+                    kind = query.field(QStringLiteral("u_type_id"));
+                }
+            }
         }))
         return;
     if (found) {

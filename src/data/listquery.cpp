@@ -3,11 +3,145 @@
 #include "data/errors.h"
 
 #include <QSet>
+
+#include <limits>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace data {
+
+PagedRows::PagedRows(QObject* parent) : QAbstractTableModel(parent) {}
+
+namespace {
+QSqlQuery prepared(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
+    for (int i = 0; ok && i < values.size(); ++i)
+        q.bindValue(i, values.at(i));
+    if (!ok || !q.exec())
+        throw DbError{q.lastError().text()};
+    return q;
+}
+} // namespace
+
+void PagedRows::setStatement(QSqlDatabase db, const QString& sql, const QVariantList& values)
+{
+    beginResetModel();
+    m_db = std::move(db);
+    m_sql = sql;
+    m_values = values;
+    m_pages.clear();
+    m_recent.clear();
+    m_rows = 0;
+    m_record.clear();
+    try {
+        // A short list is counted by its first page; only a longer one needs a count.
+        QList<QVariantList> first = readPage(0, &m_record);
+        qint64 n = first.size();
+        if (n == pageSize) {
+            QSqlQuery count =
+                prepared(m_db, QStringLiteral("select count(*) from (%1)").arg(sql), values);
+            n = count.next() ? count.value(0).toLongLong() : n;
+            count.finish();
+        }
+        m_rows = int(qMin<qint64>(n, std::numeric_limits<int>::max()));
+        m_pages.insert(0, std::move(first));
+        m_recent << 0;
+    } catch (const DbError&) {
+        m_rows = 0;
+        m_record.clear();
+        m_pages.clear();
+        m_recent.clear();
+        endResetModel();
+        throw;
+    }
+    endResetModel();
+}
+
+void PagedRows::clear()
+{
+    beginResetModel();
+    m_sql.clear();
+    m_values.clear();
+    m_record.clear();
+    m_pages.clear();
+    m_recent.clear();
+    m_rows = 0;
+    endResetModel();
+}
+
+QList<QVariantList> PagedRows::readPage(int number, QSqlRecord* record) const
+{
+    QVariantList values = m_values;
+    values << pageSize << qint64(number) * pageSize;
+    QSqlQuery q = prepared(m_db, m_sql + QStringLiteral("\nlimit ? offset ?"), values);
+    if (record)
+        *record = q.record();
+    QList<QVariantList> rows;
+    const int columns = q.record().count();
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            row << q.value(c);
+        rows << row;
+    }
+    const bool failed = q.lastError().isValid();
+    const QString text = q.lastError().text();
+    q.finish();
+    if (failed)
+        throw DbError{text};
+    return rows;
+}
+
+const QList<QVariantList>* PagedRows::page(int number) const
+{
+    auto it = m_pages.constFind(number);
+    if (it != m_pages.constEnd())
+        return &it.value();
+    QList<QVariantList> rows;
+    try {
+        rows = readPage(number);
+    } catch (const DbError& e) {
+        // A page that cannot be read now shows empty; the next handler's re-run of the
+        // list reports the engine's error.
+        qWarning("list page not read: %s", qPrintable(e.text));
+        return nullptr;
+    }
+    constexpr int keptPages = 64;
+    if (m_recent.size() >= keptPages)
+        m_pages.remove(m_recent.takeFirst());
+    m_recent << number;
+    return &*m_pages.insert(number, std::move(rows));
+}
+
+QVariant PagedRows::value(int row, int column) const
+{
+    if (row < 0 || row >= m_rows || column < 0 || column >= m_record.count())
+        return {};
+    const QList<QVariantList>* rows = page(row / pageSize);
+    if (!rows)
+        return {};
+    const int at = row % pageSize;
+    return at < rows->size() ? rows->at(at).value(column) : QVariant();
+}
+
+int PagedRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
+
+int PagedRows::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_record.count();
+}
+
+QVariant PagedRows::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return value(index.row(), index.column());
+}
 
 namespace {
 QSet<ListQuery*>& allLists()
@@ -81,23 +215,13 @@ void ListQuery::run(int keepRow)
 {
     if (m_master)
         takeMasterValues();
-    QSqlQuery q(m_db);
-    q.setForwardOnly(false); // the model seeks back and forth in the result
-    bool ok = q.prepare(sql());
-    if (ok) {
-        for (int i = 0; i < m_values.size(); ++i)
-            q.bindValue(i, m_values.at(i));
-        ok = q.exec();
-    }
-    if (!ok) {
-        const QString text = q.lastError().text();
+    try {
+        m_model.setStatement(m_db, sql(), m_values);
+    } catch (const DbError&) {
         close();
-        throw DbError{text};
+        throw;
     }
-    m_model.setQuery(std::move(q));
     m_open = true;
-    while (keepRow >= m_model.rowCount() && m_model.canFetchMore())
-        m_model.fetchMore();
     const int rows = m_model.rowCount();
     m_row = rows == 0 ? -1 : qMin(keepRow, rows - 1);
     emit reopened();
@@ -136,19 +260,10 @@ bool ListQuery::mayLeave()
     return ok;
 }
 
-int ListQuery::rowCount()
-{
-    while (m_model.canFetchMore())
-        m_model.fetchMore();
-    return m_model.rowCount();
-}
-
 bool ListQuery::setCurrentRow(int row)
 {
     if (row == m_row)
         return true;
-    while (row >= m_model.rowCount() && m_model.canFetchMore())
-        m_model.fetchMore();
     if (row < 0 || row >= m_model.rowCount())
         return false;
     if (!mayLeave())
@@ -177,10 +292,8 @@ void ListQuery::last()
 
 QVariant ListQuery::value(int row, const QString& name) const
 {
-    if (row < 0 || row >= m_model.rowCount())
-        return {};
     const int col = m_model.record().indexOf(name);
-    return col < 0 ? QVariant() : m_model.record(row).value(col);
+    return col < 0 ? QVariant() : m_model.value(row, col);
 }
 
 QVariant ListQuery::value(const QString& name) const { return value(m_row, name); }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QAbstractTableModel>
+#include <QHash>
 #include <QObject>
 #include <QSqlDatabase>
-#include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QVariantList>
 
@@ -10,9 +12,47 @@
 
 namespace data {
 
+// The rows of a select, read a page at a time as they are asked for. Each page is read
+// by its own run of the statement, which is reset as soon as the page is in, so an idle
+// program holds no lock on the file however long the list. The number of rows is
+// counted in SQL when the statement runs.
+class PagedRows : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int pageSize = 256;
+
+    explicit PagedRows(QObject* parent = nullptr);
+
+    // Counts the rows and reads the first page; throws DbError.
+    void setStatement(QSqlDatabase db, const QString& sql, const QVariantList& values);
+    void clear();
+
+    // The fields of the result, by name.
+    QSqlRecord record() const { return m_record; }
+    QVariant value(int row, int column) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    const QList<QVariantList>* page(int number) const;
+    // throws DbError; record, when given, takes the fields of the result
+    QList<QVariantList> readPage(int number, QSqlRecord* record = nullptr) const;
+
+    QSqlDatabase m_db;
+    QString m_sql;
+    QVariantList m_values;
+    QSqlRecord m_record;
+    int m_rows = 0;
+    mutable QHash<int, QList<QVariantList>> m_pages;
+    mutable QList<int> m_recent; // page numbers, the most recently read last
+};
+
 // The query behind a list: a grid, bound boxes and a navigator show its rows and share
-// its current row. Rows are fetched as they are shown, so a list of a large table opens
-// at once. A detail list re-runs with the key of its master's current row.
+// its current row. Rows are read a page at a time as they are shown, so a list of a
+// large table opens at once. A detail list re-runs with the key of its master's current
+// row.
 class ListQuery : public QObject {
     Q_OBJECT
 public:
@@ -35,8 +75,8 @@ public:
     // master's fields (in order), taken afresh whenever the master moves or re-opens.
     void setMaster(ListQuery* master, const QStringList& masterFields);
 
-    QSqlQueryModel* model() { return &m_model; }
-    int rowCount(); // every row of the result
+    PagedRows* model() { return &m_model; }
+    int rowCount() const { return m_model.rowCount(); } // every row of the result
     bool isEmpty() const { return m_model.rowCount() == 0; }
     int currentRow() const { return m_row; }
     bool setCurrentRow(int row);
@@ -65,7 +105,7 @@ private:
     bool mayLeave();
 
     QSqlDatabase m_db;
-    QSqlQueryModel m_model;
+    PagedRows m_model;
     QStringList m_lines;
     QVariantList m_values;
     bool m_open = false;

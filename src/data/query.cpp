@@ -7,12 +7,13 @@
 
 namespace data {
 
-Query::Query(QSqlDatabase db) : m_db(std::move(db)), m_q(m_db) {}
+Query::Query(QSqlDatabase db) : m_db(std::move(db)) {}
 
 void Query::close()
 {
-    m_q.finish();
-    m_q = QSqlQuery(m_db);
+    m_rows.clear();
+    m_record.clear();
+    m_at = -1;
     m_open = false;
 }
 
@@ -43,54 +44,70 @@ Query& Query::set(const QString& sql, const QVariantList& values)
     return *this;
 }
 
-void Query::run()
+void Query::run(bool select)
 {
     close();
-    m_q.setForwardOnly(false);
-    if (!m_q.prepare(sql()))
-        throw DbError{m_q.lastError().text()};
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql()))
+        throw DbError{q.lastError().text()};
     for (int i = 0; i < m_values.size(); ++i)
-        m_q.bindValue(i, m_values.at(i));
-    if (!m_q.exec())
-        throw DbError{m_q.lastError().text()};
+        q.bindValue(i, m_values.at(i));
+    if (!q.exec())
+        throw DbError{q.lastError().text()};
+    m_lastInsertId = q.lastInsertId().toLongLong();
+    m_rowsAffected = q.numRowsAffected();
+    if (select) {
+        m_record = q.record();
+        const int columns = m_record.count();
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(columns);
+            for (int c = 0; c < columns; ++c)
+                row << q.value(c);
+            m_rows << row;
+        }
+        if (q.lastError().isValid())
+            throw DbError{q.lastError().text()};
+    }
+    q.finish();
 }
 
 void Query::open()
 {
-    run();
+    run(true);
     m_open = true;
-    m_q.first();
+    m_at = 0;
 }
 
 void Query::exec()
 {
-    run();
+    run(false);
 }
 
-bool Query::first() { return m_open && m_q.first(); }
-
-bool Query::next() { return m_open && m_q.next(); }
-
-int Query::rowCount()
+bool Query::first()
 {
-    if (!m_open || !m_q.last())
-        return 0;
-    const int n = m_q.at() + 1;
-    m_q.first();
-    return n;
+    m_at = 0;
+    return m_open && hasRow();
+}
+
+bool Query::next()
+{
+    if (!m_open || m_at >= m_rows.size())
+        return false;
+    ++m_at;
+    return hasRow();
 }
 
 QVariant Query::value(const QString& name) const
 {
-    if (!m_open || !m_q.isValid())
+    if (!m_open || !hasRow())
         return {};
-    const int i = m_q.record().indexOf(name);
-    return i < 0 ? QVariant() : m_q.value(i);
+    const int i = m_record.indexOf(name);
+    return i < 0 ? QVariant() : m_rows.at(m_at).value(i);
 }
 
 QString Query::field(const QString& name) const { return value(name).toString(); }
-
-qint64 Query::lastInsertId() const { return m_q.lastInsertId().toLongLong(); }
 
 Transaction::Transaction(QSqlDatabase db) : m_db(std::move(db))
 {

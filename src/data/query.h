@@ -2,13 +2,16 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QVariantList>
 
 namespace data {
 
 // The work query of a window: a statement built line by line with every value bound,
-// then opened (select) or executed. Errors throw DbError with the engine's text.
+// then opened (select) or executed. Errors throw DbError with the engine's text. A select
+// reads its rows at once and lets the statement go, so no lock on the file outlives the
+// handler that ran it.
 class Query {
 public:
     explicit Query(QSqlDatabase db);
@@ -24,24 +27,29 @@ public:
     void exec(); // insert, update, delete
 
     bool isOpen() const { return m_open; }
-    bool isEmpty() const { return !m_open || !m_q.isValid(); } // no current row
+    bool isEmpty() const { return !m_open || !hasRow(); } // no current row
     bool first();
     bool next();
-    bool eof() const { return !m_q.isValid(); }
-    int rowCount(); // walks the result; the first row becomes current again
+    bool eof() const { return !hasRow(); }
+    int rowCount() const { return int(m_rows.size()); }
     QString field(const QString& name) const; // of the current row, as text ("" when none)
     QVariant value(const QString& name) const;
-    qint64 lastInsertId() const;
-    int rowsAffected() const { return m_q.numRowsAffected(); }
+    qint64 lastInsertId() const { return m_lastInsertId; }
+    int rowsAffected() const { return m_rowsAffected; }
     QString sql() const { return m_lines.join(QLatin1Char('\n')); }
 
 private:
-    void run();
+    void run(bool select);
+    bool hasRow() const { return m_at >= 0 && m_at < m_rows.size(); }
 
     QSqlDatabase m_db;
-    QSqlQuery m_q;
     QStringList m_lines;
     QVariantList m_values;
+    QSqlRecord m_record;
+    QList<QVariantList> m_rows;
+    int m_at = -1;
+    qint64 m_lastInsertId = 0;
+    int m_rowsAffected = 0;
     bool m_open = false;
 };
 

@@ -1,6 +1,7 @@
 // The tables of the office's database. Every table is STRICT; numbered tables take their
 // ids from an AUTOINCREMENT count, so the id of a deleted newest row is never given again.
-// Text compares ignoring letter case; names also have an index in Thai order.
+// Text compares ignoring letter case. A name listed in Thai order carries its sort key in
+// a BLOB column beside it (name + "_key"), with an index of its own.
 
 #include "data/database.h"
 
@@ -197,18 +198,65 @@ QString indexName(const QString& table, const QString& columns, const QString& s
 
 } // namespace
 
-QStringList schemaStatements()
+QString sortKeyColumn(const QString& nameColumn) { return nameColumn + QStringLiteral("_key"); }
+
+QList<SortedName> sortedNames()
+{
+    QList<SortedName> out;
+    for (const Table& t : tables()) {
+        for (const QString& col : t.thaiOrdered)
+            out << SortedName{QString::fromLatin1(t.name), col, sortKeyColumn(col)};
+    }
+    return out;
+}
+
+QStringList schemaStatements(int version)
 {
     QStringList out;
     for (const Table& t : tables()) {
         const QString name = QString::fromLatin1(t.name);
-        out << QStringLiteral("create table %1 (%2) strict").arg(name, QString::fromUtf8(t.columns));
+        QString columns = QString::fromUtf8(t.columns);
+        if (version >= 2) {
+            for (const QString& col : t.thaiOrdered)
+                columns += QStringLiteral(", %1 BLOB").arg(sortKeyColumn(col));
+        }
+        out << QStringLiteral("create table %1 (%2) strict").arg(name, columns);
         for (const QString& cols : t.indexed)
             out << QStringLiteral("create index %1 on %2 (%3)")
                        .arg(indexName(name, cols, QString()), name, cols);
-        for (const QString& col : t.thaiOrdered)
-            out << QStringLiteral("create index %1 on %2 (%3 collate THAI)")
-                       .arg(indexName(name, col, QStringLiteral("_thai")), name, col);
+        for (const QString& col : t.thaiOrdered) {
+            if (version >= 2)
+                out << sortKeyIndexStatement(name, col);
+            else // the first version ordered names by a collation of the program's own
+                out << QStringLiteral("create index %1 on %2 (%3 collate THAI)")
+                           .arg(indexName(name, col, QStringLiteral("_thai")), name, col);
+        }
+    }
+    if (version >= 2)
+        out << QStringLiteral("create table sort_key_rules (version TEXT) strict");
+    return out;
+}
+
+QString sortKeyIndexStatement(const QString& table, const QString& nameColumn)
+{
+    return QStringLiteral("create index %1 on %2 (%3)")
+        .arg(indexName(table, sortKeyColumn(nameColumn), QString()), table,
+             sortKeyColumn(nameColumn));
+}
+
+QStringList upgradeStatements(int fromVersion)
+{
+    QStringList out;
+    if (fromVersion == 1) {
+        // Thai order moves from the program's collation to stored sort keys, which the
+        // program fills in once the columns exist.
+        for (const SortedName& n : sortedNames()) {
+            out << QStringLiteral("drop index if exists %1")
+                       .arg(indexName(n.table, n.name, QStringLiteral("_thai")))
+                << QStringLiteral("alter table %1 add column %2 BLOB").arg(n.table, n.key)
+                << sortKeyIndexStatement(n.table, n.name);
+        }
+        out << QStringLiteral("create table sort_key_rules (version TEXT) strict");
     }
     return out;
 }
@@ -227,7 +275,7 @@ QStringList seedStatements()
         QStringLiteral("insert into employee(empid,empname,empphone,empposition,deptgroupid,deptid,"
                        "u_type_id) values('010001','ผู้ดูแลระบบ','','เจ้าหน้าที่ระบบ','01','0001',1)"),
         QStringLiteral("insert into user_login(empid,userid,u_pass,u_type_id) values('010001','%1','%2',1)")
-            .arg(firstUseUser, firstUsePassword),
+            .arg(firstUseUser, firstUsePassword), // hashed before the file is first used
     };
 }
 

@@ -7,7 +7,7 @@
 
 namespace ui {
 
-ColumnsModel::ColumnsModel(QSqlQueryModel* source, QList<Column> columns, QObject* parent)
+ColumnsModel::ColumnsModel(data::PagedRows* source, QList<Column> columns, QObject* parent)
     : QAbstractTableModel(parent), m_source(source), m_columns(std::move(columns))
 {
     mapFields();
@@ -69,13 +69,13 @@ QVariant ColumnsModel::headerData(int section, Qt::Orientation orientation, int 
 
 bool ColumnsModel::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && m_source && m_source->canFetchMore();
+    return !parent.isValid() && m_source && m_source->canFetchMore({});
 }
 
 void ColumnsModel::fetchMore(const QModelIndex& parent)
 {
     if (!parent.isValid() && m_source)
-        m_source->fetchMore();
+        m_source->fetchMore({});
 }
 
 Grid::Grid(const QString& name, data::ListQuery* query, QList<Column> columns, QWidget* parent)

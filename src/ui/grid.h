@@ -21,7 +21,7 @@ struct Column {
 class ColumnsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    ColumnsModel(QSqlQueryModel* source, QList<Column> columns, QObject* parent);
+    ColumnsModel(data::PagedRows* source, QList<Column> columns, QObject* parent);
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -32,7 +32,7 @@ public:
 private:
     void mapFields();
 
-    QPointer<QSqlQueryModel> m_source; // a list may go before the grids over it
+    QPointer<data::PagedRows> m_source; // a list may go before the grids over it
     QList<Column> m_columns;
     QList<int> m_sourceColumn;
 };

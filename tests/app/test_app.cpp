@@ -3,6 +3,7 @@
 #include "app/about_unit.h"
 #include "app/login_unit.h"
 #include "app/main_unit.h"
+#include "data/passwords.h"
 #include "fixture.h"
 
 #include <QAction>
@@ -142,10 +143,10 @@ void TestApp::userKindDecidesUsersMenu()
     QFETCH(bool, usersMenu);
     Fixture fx(Fixture::Start::AtLogin);
     // Two accounts with the same name and password: the first row decides the kind.
-    fx.exec("insert into user_login(empid,userid,u_pass,u_type_id) values('x','clerk','pw',?)",
-            {kind});
-    fx.exec("insert into user_login(empid,userid,u_pass,u_type_id) values('y','clerk','pw',?)",
-            {kind == 2 ? 1 : 2});
+    fx.exec("insert into user_login(empid,userid,u_pass,u_type_id) values('x','clerk',?,?)",
+            {data::hashPassword("pw"), kind});
+    fx.exec("insert into user_login(empid,userid,u_pass,u_type_id) values('y','clerk',?,?)",
+            {data::hashPassword("pw"), kind == 2 ? 1 : 2});
     fx.login("clerk", "pw");
     QVERIFY(fx.main().isEnabled());
     fx.main().user_info_menu->setVisible(true); // a hidden item always reads disabled

@@ -4,6 +4,8 @@
 #include "data/errors.h"
 #include "data/listquery.h"
 #include "data/numbering.h"
+#include "data/passwords.h"
+#include "data/sortkey.h"
 #include "data/query.h"
 #include "data/staging.h"
 #include "data/values.h"
@@ -13,9 +15,13 @@
 #include <QLineEdit>
 
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 using testing::Fixture;
 
@@ -170,10 +176,13 @@ void TestData::thaiOrderOfNames()
 {
     Fixture fx;
     // Leading vowels sort by their consonant: เก after กา, before ข; ไข after ขา.
-    for (const char* n : {"ไข่", "ขา", "เกลือ", "กา", "แก้ว", "โคม", "ค้อน"})
-        fx.exec("insert into invgroup(invgroupname) values(?)", {QString::fromUtf8(n)});
+    for (const char* n : {"ไข่", "ขา", "เกลือ", "กา", "แก้ว", "โคม", "ค้อน"}) {
+        const QString name = QString::fromUtf8(n);
+        fx.exec("insert into invgroup(invgroupname,invgroupname_key) values(?,?)",
+                {name, data::thaiSortKey(name)});
+    }
     data::Query q(fx.app().db());
-    q.set("select * from invgroup order by invgroupname collate THAI").open();
+    q.set("select * from invgroup order by invgroupname_key").open();
     QStringList got;
     for (bool ok = q.first(); ok; ok = q.next())
         got << q.field("invgroupname");
@@ -298,7 +307,7 @@ void TestData::newFileGetsSchemaAndSeedRows()
     QVERIFY(!QFile::exists(fx.dbPath()));
     QVERIFY(fx.start());
     QVERIFY(QFile::exists(fx.dbPath()));
-    QCOMPARE(fx.count("sqlite_master", "type = 'table' and name <> 'sqlite_sequence'"), 32);
+    QCOMPARE(fx.count("sqlite_master", "type = 'table' and name <> 'sqlite_sequence'"), 33);
     QCOMPARE(fx.count("sqlite_master", "type = 'table' and name <> 'sqlite_sequence' "
                                        "and sql not like '%strict'"),
              0);
@@ -318,9 +327,13 @@ void TestData::newFileGetsSchemaAndSeedRows()
     QCOMPARE(fx.count("departgroup"), 1);
     QCOMPARE(fx.count("department"), 1);
     QCOMPARE(fx.count("employee", "u_type_id = 1"), 1);
-    QCOMPARE(fx.count("user_login", "userid = 'admin' and u_pass = 'admin' and empid = "
-                                    "(select empid from employee)"),
-             1);
+    QCOMPARE(fx.count("user_login", "userid = 'admin' and empid = (select empid from employee)"), 1);
+    // the first-use password is kept only as its hash
+    const QString stored = fx.scalar("select u_pass from user_login").toString();
+    QVERIFY2(stored.startsWith("$argon2id$"), qPrintable(stored));
+    QVERIFY(data::passwordMatches(stored, "admin"));
+    QCOMPARE(fx.count("departgroup", "deptgroupname_key is null"), 0);
+    QCOMPARE(fx.count("employee", "empname_key is null"), 0);
     const QStringList others{"invgroup", "invtype", "inv", "company", "durable", "durable2",
                              "invreceive", "invreceive2", "land_locate", "building"};
     for (const QString& t : others)

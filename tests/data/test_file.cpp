@@ -1,0 +1,324 @@
+// The database file as the office and its other tools see it: plain SQLite tools on it,
+// an older file upgraded, one program per file, read-only and damaged files, passwords.
+
+#include "data/database.h"
+#include "data/passwords.h"
+#include "data/sortkey.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+namespace {
+
+// A connection as the sqlite3 shell or any SQLite browser makes it: no collation,
+// function or module of the program's, and no waiting for a lock.
+class PlainSqlite {
+public:
+    explicit PlainSqlite(const QString& path, int flags = SQLITE_OPEN_READWRITE)
+    {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr);
+        sqlite3_busy_timeout(m_db, 0);
+    }
+    ~PlainSqlite() { sqlite3_close(m_db); }
+    PlainSqlite(const PlainSqlite&) = delete;
+    PlainSqlite& operator=(const PlainSqlite&) = delete;
+
+    sqlite3* handle() const { return m_db; }
+
+    // Runs the statements; "" when they ran, the engine's message otherwise.
+    QString exec(const QString& sql)
+    {
+        char* error = nullptr;
+        if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error) == SQLITE_OK)
+            return {};
+        const QString text = QString::fromUtf8(error ? error : sqlite3_errmsg(m_db));
+        sqlite3_free(error);
+        return text.isEmpty() ? QStringLiteral("failed") : text;
+    }
+
+    // The first column of every row, as text; the error as the only row on failure.
+    QStringList column(const QString& sql)
+    {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+            return {QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(m_db))};
+        QStringList out;
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        if (rc != SQLITE_DONE)
+            out = QStringList{QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(m_db))};
+        sqlite3_finalize(st);
+        return out;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+QByteArray contentOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList thaiOrdered(QStringList names)
+{
+    QCollator c(QLocale(QLocale::Thai, QLocale::Thailand));
+    std::sort(names.begin(), names.end(), [&c](const QString& a, const QString& b) {
+        return c.compare(a, b) < 0;
+    });
+    return names;
+}
+
+const QStringList groupNames{"ไข่", "ขา", "เกลือ", "กา", "แก้ว", "โคม", "ค้อน", "ฉลาก"};
+
+// Makes a file as the first version of the program wrote it: names in an index of the
+// program's own collation THAI, passwords in plain text.
+void writeVersion1(const QString& path, const QStringList& extra = {})
+{
+    PlainSqlite db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3_create_collation(
+        db.handle(), "THAI", SQLITE_UTF8, nullptr,
+        [](void*, int n1, const void* a, int n2, const void* b) {
+            const int c = memcmp(a, b, size_t(qMin(n1, n2)));
+            return c != 0 ? c : n1 - n2;
+        });
+    QStringList all{"pragma journal_mode=delete", "begin"};
+    all << data::schemaStatements(1) << data::seedStatements() << extra;
+    for (const QString& g : groupNames)
+        all << QStringLiteral("insert into invgroup(invgroupname) values('%1')").arg(g);
+    all << "insert into user_login(empid,userid,u_pass,u_type_id) values('0001','clerk','Pw-1',2)"
+        << QStringLiteral("pragma application_id=%1").arg(data::applicationId)
+        << "pragma user_version=1"
+        << "commit";
+    for (const QString& s : all) {
+        const QString error = db.exec(s);
+        QVERIFY2(error.isEmpty(), qPrintable(s + ": " + error));
+    }
+}
+
+QStringList groupsInKeyOrder(data::Database& db)
+{
+    QSqlQuery q(db.connection());
+    q.exec("select invgroupname from invgroup order by invgroupname_key");
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+QString programPath() { return QStringLiteral(TAVU_PROGRAM); }
+
+} // namespace
+
+class TestFile : public QObject {
+    Q_OBJECT
+private slots:
+    void plainToolsUseTheFile();
+    void version1FileUpgradedInPlace();
+    void failedUpgradeLeavesTheFileAsItWas();
+    void oneProgramPerFile();
+    void readOnlyRefusedUntouched_data();
+    void readOnlyRefusedUntouched();
+    void damagedFileCalledDamaged();
+    void passwordHashes();
+};
+
+// integrity_check, count, VACUUM and inserts run in a plain connection; a group another
+// tool inserted (with no sort key) is listed in Thai order once the program opens the file.
+void TestFile::plainToolsUseTheFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tavu2004.mdb");
+    {
+        data::Database db("made");
+        QVERIFY2(db.open(path), qPrintable(db.error()));
+    }
+    {
+        PlainSqlite plain(path);
+        QCOMPARE(plain.column("pragma integrity_check"), QStringList{"ok"});
+        QCOMPARE(plain.column("select count(*) from inv"), QStringList{"0"});
+        QCOMPARE(plain.column("select count(*) from user_login"), QStringList{"1"});
+        for (const QString& g : groupNames)
+            QCOMPARE(plain.exec(QStringLiteral("insert into invgroup(invgroupname) values('%1')").arg(g)),
+                     QString());
+        QCOMPARE(plain.exec("update company set compname = 'x'; delete from invgroup where 0"), QString());
+        QCOMPARE(plain.exec("vacuum"), QString());
+        QCOMPARE(plain.column("pragma integrity_check"), QStringList{"ok"});
+    }
+    data::Database db("reopened");
+    QVERIFY2(db.open(path), qPrintable(db.error()));
+    QCOMPARE(groupsInKeyOrder(db), thaiOrdered(groupNames));
+    QCOMPARE(groupsInKeyOrder(db).first(), QString("กา"));
+    QCOMPARE(groupsInKeyOrder(db).at(1), QString("เกลือ"));
+}
+
+void TestFile::version1FileUpgradedInPlace()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tavu2004.mdb");
+    writeVersion1(path);
+    {
+        PlainSqlite plain(path); // the fault of the first version: other tools fail
+        QVERIFY(plain.column("pragma integrity_check").join("").contains("THAI"));
+    }
+    {
+        data::Database db("upgraded");
+        QVERIFY2(db.open(path), qPrintable(db.error()));
+        QSqlQuery q(db.connection());
+        QVERIFY(q.exec("pragma user_version") && q.next());
+        QCOMPARE(q.value(0).toInt(), 2);
+        QCOMPARE(groupsInKeyOrder(db), thaiOrdered(groupNames));
+        QVERIFY(q.exec("select count(*) from invgroup") && q.next());
+        QCOMPARE(q.value(0).toInt(), groupNames.size());
+        // every password is a hash now, and the same logins still work
+        QVERIFY(q.exec("select userid, u_pass from user_login order by userid") );
+        QStringList users;
+        while (q.next()) {
+            users << q.value(0).toString();
+            QVERIFY(data::isPasswordHash(q.value(1).toString()));
+            const QString password = q.value(0).toString() == "admin" ? "admin" : "Pw-1";
+            QVERIFY(data::passwordMatches(q.value(1).toString(), password));
+            QVERIFY(!data::passwordMatches(q.value(1).toString(), password.toUpper()));
+        }
+        QCOMPARE(users, (QStringList{"admin", "clerk"}));
+    }
+    PlainSqlite plain(path);
+    QCOMPARE(plain.column("pragma integrity_check"), QStringList{"ok"});
+    QCOMPARE(plain.column("select count(*) from sqlite_schema where sql like '%collate THAI%'"),
+             QStringList{"0"});
+    QCOMPARE(plain.exec("insert into invtype(invtypename) values('ใหม่')"), QString());
+    QCOMPARE(plain.exec("vacuum"), QString());
+}
+
+// The upgrade is one transaction: when a step fails, the file stays at version 1.
+void TestFile::failedUpgradeLeavesTheFileAsItWas()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tavu2004.mdb");
+    writeVersion1(path, {"create table sort_key_rules (x)"}); // the upgrade's last step fails
+    const QByteArray before = contentOf(path);
+    data::Database db("refused");
+    QVERIFY(!db.open(path));
+    QVERIFY2(db.error().contains("sort_key_rules"), qPrintable(db.error()));
+    QCOMPARE(contentOf(path), before);
+}
+
+// A second program on a file that a running one holds is refused with the file's path;
+// once that program is killed, its lock is stale and taken over. While it sits idle at
+// the login, another client writes to the file without waiting.
+void TestFile::oneProgramPerFile()
+{
+    QTemporaryDir home;
+    const QString path = home.filePath("tavu/data/tavu2004.mdb");
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", home.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(env);
+    program.start(programPath(), {});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path + ".lock") && QFile::exists(path), 20000);
+    QTest::qWait(500); // the windows are created and their lists opened
+
+    data::Database second("second");
+    QVERIFY(!second.open(path));
+    QVERIFY2(second.error().contains(QDir::toNativeSeparators(path)), qPrintable(second.error()));
+    QVERIFY2(second.error().contains("กำลังถูกใช้งาน"), qPrintable(second.error()));
+    QVERIFY(QFile::exists(path + ".lock")); // the refused one leaves the holder's lock
+
+    {
+        PlainSqlite plain(path);
+        QCOMPARE(plain.exec("begin exclusive; insert into company(compname) values('ภายนอก'); commit"),
+                 QString());
+    }
+
+    program.kill();
+    QVERIFY(program.waitForFinished());
+    QVERIFY(QFile::exists(path + ".lock")); // a killed program leaves its lock behind
+    data::Database after("after");
+    QVERIFY2(after.open(path), qPrintable(after.error()));
+    QSqlQuery q(after.connection());
+    QVERIFY(q.exec("select count(*) from company where compname = 'ภายนอก'") && q.next());
+    QCOMPARE(q.value(0).toInt(), 1);
+}
+
+void TestFile::readOnlyRefusedUntouched_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("read-only file") << false;
+    QTest::newRow("read-only folder") << true;
+}
+
+void TestFile::readOnlyRefusedUntouched()
+{
+    QFETCH(bool, folder);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("data/tavu2004.mdb");
+    {
+        data::Database db("made");
+        QVERIFY2(db.open(path), qPrintable(db.error()));
+    }
+    const QString locked = folder ? dir.filePath("data") : path;
+    const auto permissions = QFile::permissions(locked);
+    QVERIFY(QFile::setPermissions(locked, permissions & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                                                          QFileDevice::WriteGroup | QFileDevice::WriteOther)));
+    const QByteArray before = contentOf(path);
+    const QDateTime modified = QFileInfo(path).lastModified();
+    data::Database db("refused");
+    const bool opened = db.open(path);
+    const QString error = db.error();
+    QFile::setPermissions(locked, permissions);
+    QVERIFY(!opened);
+    QVERIFY2(error.contains(QDir::toNativeSeparators(locked)), qPrintable(error));
+    QVERIFY2(error.contains("อ่านได้อย่างเดียว"), qPrintable(error));
+    QCOMPARE(contentOf(path), before);
+    QCOMPARE(QFileInfo(path).lastModified(), modified);
+    QCOMPARE(QDir(dir.filePath("data")).entryList(QDir::Files), QStringList{"tavu2004.mdb"});
+}
+
+// A cut copy of a real database is called damaged, with the engine's own words.
+void TestFile::damagedFileCalledDamaged()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tavu2004.mdb");
+    {
+        data::Database db("made");
+        QVERIFY2(db.open(path), qPrintable(db.error()));
+    }
+    QFile f(path);
+    QVERIFY(f.resize(f.size() / 2));
+    const QByteArray before = contentOf(path);
+    data::Database db("damaged");
+    QVERIFY(!db.open(path));
+    QVERIFY2(db.error().contains("เสียหาย"), qPrintable(db.error()));
+    QVERIFY2(db.error().contains("malformed"), qPrintable(db.error()));
+    QVERIFY2(!db.error().contains("ไม่ใช่ฐานข้อมูลของโปรแกรมนี้"), qPrintable(db.error()));
+    QCOMPARE(contentOf(path), before);
+}
+
+void TestFile::passwordHashes()
+{
+    const QString a = data::hashPassword("ลับ-1");
+    const QString b = data::hashPassword("ลับ-1");
+    QVERIFY(a.startsWith("$argon2id$"));
+    QVERIFY(a != b); // salted
+    QVERIFY(data::passwordMatches(a, "ลับ-1") && data::passwordMatches(b, "ลับ-1"));
+    QVERIFY(!data::passwordMatches(a, "ลับ-2"));
+    QVERIFY(!data::passwordMatches(a, ""));
+    QVERIFY(data::isPasswordHash(a));
+    for (const char* plain : {"admin", "", "$argon2id$", "$argon2i$v=19$m=4096,t=3,p=1$x$y"})
+        QVERIFY2(!data::isPasswordHash(plain), plain);
+    QVERIFY(!data::passwordMatches("admin", "admin")); // plain text never logs in
+}
+
+QTEST_MAIN(TestFile)
+#include "test_file.moc"

@@ -74,6 +74,13 @@ double decimalNumber(const QString& text)
 
 double amountOrZero(const QString& text) { return text.isEmpty() ? 0.0 : decimalNumber(text); }
 
+double finiteAmount(double computed, const QString& typedValue)
+{
+    if (!qIsFinite(computed))
+        throw InvalidNumber{typedValue};
+    return computed;
+}
+
 QString invalidNumberText(const QString& value)
 {
     return QStringLiteral("'%1' ไม่ใช่ตัวเลขที่ถูกต้อง").arg(value);

@@ -28,6 +28,10 @@ qint64 wholeNumber(const QString& text);
 double decimalNumber(const QString& text);
 // As decimalNumber, but an empty text is 0.
 double amountOrZero(const QString& text);
+// A computed amount (a line total, a tax, a sum), which must be finite: a huge typed
+// price times a quantity overflows to infinity. Throws InvalidNumber naming the typed
+// value it came from otherwise.
+double finiteAmount(double computed, const QString& typedValue);
 // The text the invalid-number box shows for a value.
 QString invalidNumberText(const QString& value);
 

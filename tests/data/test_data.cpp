@@ -10,6 +10,7 @@
 #include "data/staging.h"
 #include "data/values.h"
 #include "fixture.h"
+#include "ui/charlimit.h"
 #include "ui/datepicker.h"
 
 #include <QLineEdit>
@@ -44,6 +45,8 @@ private slots:
     void numberConversion_data();
     void numberConversion();
     void charCountCountsThaiMarks();
+    void characterLimitNeverSplitsACharacter_data();
+    void characterLimitNeverSplitsACharacter();
     void stagingRemovesOnlyTheChosenLine();
     void newFileGetsSchemaAndSeedRows();
     void foreignFileRefusedUntouched_data();
@@ -279,6 +282,40 @@ void TestData::charCountCountsThaiMarks()
     QCOMPARE(data::charCount("น้ำ"), 3); // consonant, tone mark, vowel
     QCOMPARE(data::charCount(QString(30, QChar(0x0E01))), 30);
     QVERIFY(data::isStagingId("TMP") && data::isStagingId("tmp") && !data::isStagingId("tmp1"));
+}
+
+void TestData::characterLimitNeverSplitsACharacter_data()
+{
+    const QString emoji = QString::fromUtf8("😀");
+    const QString thai29 = QString(29, QChar(0x0E01)); // ก x 29
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("29 letters and an emoji fit 30") << thai29 + emoji << thai29 + emoji;
+    QTest::newRow("30 letters and an emoji: the emoji goes whole")
+        << thai29 + "ข" + emoji << thai29 + "ข";
+    QTest::newRow("31 emoji keep 30") << emoji.repeated(31) << emoji.repeated(30);
+    QTest::newRow("tone marks count one each")
+        << QString("ก่").repeated(16) << QString("ก่").repeated(15);
+    QTest::newRow("a letter then 40 emoji") << "a" + emoji.repeated(40) << "a" + emoji.repeated(29);
+}
+
+// Pasted or set, text over the limit of 30 is cut after the last whole character.
+void TestData::characterLimitNeverSplitsACharacter()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QCOMPARE(ui::cutToCharacters(typed, 30), kept);
+    QLineEdit box;
+    box.setMaxLength(30); // as a form declares it
+    ui::applyCharacterLimits(&box);
+    QCOMPARE(ui::characterLimit(&box), 30);
+    box.insert(typed); // a paste
+    QCOMPARE(box.text(), kept);
+    box.clear();
+    box.setText(typed);
+    QCOMPARE(box.text(), kept);
+    QVERIFY(data::charCount(box.text()) <= 30);
+    QVERIFY(box.text().isValidUtf16());
 }
 
 void TestData::stagingRemovesOnlyTheChosenLine()

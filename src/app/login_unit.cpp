@@ -105,7 +105,7 @@ void Tlogin_frm::ok_btnClick()
         return;
     }
     if (m_remaining == 0) {
-        app.endProgram();
+        app.endProgram(1); // no one logged in
         return;
     }
     --m_remaining;
@@ -116,6 +116,14 @@ void Tlogin_frm::ok_btnClick()
 
 void Tlogin_frm::can_btnClick() { app.endProgram(); }
 
-void Tlogin_frm::reject() { can_btnClick(); }
+void Tlogin_frm::reject()
+{
+    // While the program ends the window just goes; otherwise the close box cancels.
+    if (app.isEnding()) {
+        Window::reject();
+        return;
+    }
+    can_btnClick();
+}
 
 } // namespace app

@@ -73,15 +73,19 @@ bool App::handle(const std::function<void()>& handler)
     return false;
 }
 
-void App::endProgram()
+void App::endProgram(int status)
 {
     if (m_ending)
         return;
     m_ending = true;
-    if (m_end)
+    m_exitStatus = status;
+    if (m_end) {
         m_end();
-    else
-        QCoreApplication::quit();
+        return;
+    }
+    // Not quit(): Qt's quit first asks every window to close and gives up when one
+    // refuses, which would leave the program running behind a closed login.
+    QCoreApplication::exit(status);
 }
 
 } // namespace ui

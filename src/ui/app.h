@@ -60,9 +60,13 @@ public:
     // invalid-number box. False when the handler was stopped so.
     bool handle(const std::function<void()>& handler);
 
-    // Ends the program: the main window closes and the event loop stops.
+    // Ends the program at once with the exit status: the event loop stops without asking
+    // the windows, so no window can cancel it. Whatever was saved is in the file already.
+    // Tests put their own ending in place of the event loop's.
     void setEndProgram(std::function<void()> end) { m_end = std::move(end); }
-    void endProgram();
+    void endProgram(int status = 0);
+    bool isEnding() const { return m_ending; }
+    int exitStatus() const { return m_exitStatus; }
 
 private:
     QString m_path;
@@ -74,6 +78,7 @@ private:
     QHash<QString, QPointer<Window>> m_windows;
     QStringList m_order;
     std::function<void()> m_end;
+    int m_exitStatus = 0;
     bool m_ending = false;
 };
 

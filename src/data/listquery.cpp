@@ -25,6 +25,22 @@ QSqlQuery prepared(const QSqlDatabase& db, const QString& sql, const QVariantLis
         throw DbError{q.lastError().text()};
     return q;
 }
+// The statement that counts the rows of a select. Its closing order by (outside any
+// brackets and quotes) is left out: the order changes no count, and without it the
+// engine counts through an index instead of reading every row in order.
+QString countSql(const QString& sql)
+{
+    QString body = sql;
+    const int at = int(sql.lastIndexOf(QLatin1String("order by"), -1, Qt::CaseInsensitive));
+    if (at > 0) {
+        const QString tail = sql.mid(at);
+        if (!tail.contains(QLatin1Char(')')) && !tail.contains(QLatin1Char('\'')) &&
+            !tail.contains(QLatin1Char('"')) && !tail.contains(QLatin1Char('?')))
+            body = sql.left(at);
+    }
+    return QStringLiteral("select count(*) from (%1)").arg(body);
+}
+
 } // namespace
 
 void PagedRows::setStatement(QSqlDatabase db, const QString& sql, const QVariantList& values)
@@ -43,7 +59,7 @@ void PagedRows::setStatement(QSqlDatabase db, const QString& sql, const QVariant
         qint64 n = first.size();
         if (n == pageSize) {
             QSqlQuery count =
-                prepared(m_db, QStringLiteral("select count(*) from (%1)").arg(sql), values);
+                prepared(m_db, countSql(sql), values);
             n = count.next() ? count.value(0).toLongLong() : n;
             count.finish();
         }

@@ -48,6 +48,7 @@ private slots:
     void characterLimitNeverSplitsACharacter_data();
     void characterLimitNeverSplitsACharacter();
     void stagingRemovesOnlyTheChosenLine();
+    void listReadsPagesAndLeavesNoLock();
     void newFileGetsSchemaAndSeedRows();
     void foreignFileRefusedUntouched_data();
     void foreignFileRefusedUntouched();
@@ -316,6 +317,38 @@ void TestData::characterLimitNeverSplitsACharacter()
     QCOMPARE(box.text(), kept);
     QVERIFY(data::charCount(box.text()) <= 30);
     QVERIFY(box.text().isValidUtf16());
+}
+
+// A list longer than a page shows every row in order, counts them all, and between
+// pages holds no lock: another client takes the file for itself at once, even while the
+// logged-in program sits idle with every window created and its lists open.
+void TestData::listReadsPagesAndLeavesNoLock()
+{
+    Fixture fx;
+    fx.exec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 700) "
+            "insert into company(compid, compname) select printf('%04d', i), 'c' || i from n");
+    data::ListQuery list(fx.app().db(), "list");
+    list.openWith("select * from company where compid > ?\norder by compid desc", {"0002"});
+    QCOMPARE(list.rowCount(), 698);
+    QCOMPARE(list.field("compid"), QString("0700"));
+    QCOMPARE(list.value(300, "compid").toString(), QString("0400"));
+    list.last();
+    QCOMPARE(list.field("compid"), QString("0003"));
+    QCOMPARE(list.value(697, "compname").toString(), QString("c3"));
+    QVERIFY(!list.value(698, "compid").isValid());
+
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(fx.dbPath()).constData(), &other), SQLITE_OK);
+    sqlite3_busy_timeout(other, 0);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(other, "begin exclusive; delete from company where compid = '0700'; commit",
+                                nullptr, nullptr, &error);
+    const QString text = QString::fromUtf8(error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(other);
+    QVERIFY2(rc == SQLITE_OK, qPrintable(text));
+    list.reopen();
+    QCOMPARE(list.rowCount(), 697);
 }
 
 void TestData::stagingRemovesOnlyTheChosenLine()

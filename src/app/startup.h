@@ -2,12 +2,17 @@
 
 #include "ui/app.h"
 
+#include <QStringList>
+
 namespace app {
 
-class Tmain_frm;
+class MainWindow;
 
 // Creates the main window (which opens the login) and then every other window once,
 // in the fixed start-up order. The database must be open.
-Tmain_frm* createWindows(ui::App& app);
+MainWindow* createWindows(ui::App& app);
+
+// The window names of the start-up table, in start-up order.
+QStringList startupWindowNames();
 
 } // namespace app

@@ -11,20 +11,21 @@ namespace ui {
 
 class App;
 
-// A box showing one field of a list query's current row. Read-only, unless a window
-// edits the row in place: then edited() tells whether the user changed it since it was
-// last loaded.
+// Boxes showing one field of a list query's current row. A form places them (read-only
+// unless it says otherwise); their window binds each to its list and field. A box a
+// window edits the row in place through tells, by edited(), whether the user changed it
+// since it was last loaded.
 class BoundEdit : public QLineEdit {
     Q_OBJECT
 public:
-    BoundEdit(const QString& name, data::ListQuery* query, const QString& field, QWidget* parent);
-    void setEditable(bool editable);
+    explicit BoundEdit(QWidget* parent = nullptr);
+    void bind(data::ListQuery* query, const QString& field);
     bool edited() const { return m_edited; }
     void load();
     const QString& field() const { return m_field; }
 
 private:
-    data::ListQuery* m_query;
+    data::ListQuery* m_query = nullptr;
     QString m_field;
     bool m_edited = false;
 };
@@ -32,30 +33,33 @@ private:
 class BoundLabel : public QLabel {
     Q_OBJECT
 public:
-    BoundLabel(const QString& name, data::ListQuery* query, const QString& field, QWidget* parent);
+    explicit BoundLabel(QWidget* parent = nullptr);
+    void bind(data::ListQuery* query, const QString& field);
     void load();
 
 private:
-    data::ListQuery* m_query;
+    data::ListQuery* m_query = nullptr;
     QString m_field;
 };
 
 class BoundMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
-    BoundMemo(const QString& name, data::ListQuery* query, const QString& field, QWidget* parent);
+    explicit BoundMemo(QWidget* parent = nullptr);
+    void bind(data::ListQuery* query, const QString& field);
     void load();
 
 private:
-    data::ListQuery* m_query;
+    data::ListQuery* m_query = nullptr;
     QString m_field;
 };
 
-// First, prior, next, last and refresh over a list query.
+// First, prior, next, last and refresh over a list query; its window gives it the list.
 class Navigator : public QWidget {
     Q_OBJECT
 public:
-    Navigator(const QString& name, data::ListQuery* query, App& app, QWidget* parent);
+    explicit Navigator(QWidget* parent = nullptr);
+    void setList(data::ListQuery* query, App& app);
 };
 
 } // namespace ui

@@ -9,6 +9,7 @@ namespace ui {
 class DatePicker : public QDateEdit {
     Q_OBJECT
 public:
+    explicit DatePicker(QWidget* parent = nullptr);
     DatePicker(const QString& name, QWidget* parent);
 
 protected:

@@ -37,18 +37,20 @@ private:
     QList<int> m_sourceColumn;
 };
 
-// A read-only grid over a list query; its current row is the query's current row.
+// A read-only grid over a list query; its current row is the query's current row. A
+// form places it; its window gives it the list and the columns.
 class Grid : public QTableView {
     Q_OBJECT
 public:
-    Grid(const QString& name, data::ListQuery* query, QList<Column> columns, QWidget* parent);
+    explicit Grid(QWidget* parent = nullptr);
+    void setList(data::ListQuery* query, QList<Column> columns);
     data::ListQuery* query() const { return m_query; }
 
 private:
     void showCurrent();
 
     QPointer<data::ListQuery> m_query;
-    ColumnsModel* m_columns;
+    ColumnsModel* m_columns = nullptr;
     bool m_syncing = false;
 };
 

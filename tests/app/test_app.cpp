@@ -1,20 +1,21 @@
-// Start-up, the main window and the login.
+// Start-up, the main window and the login, and every window as its form declares it.
 
-#include "app/about_unit.h"
-#include "app/login_unit.h"
-#include "app/main_unit.h"
+#include "app/maker.h"
+#include "app/startup.h"
 #include "data/passwords.h"
 #include "fixture.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 using testing::Fixture;
@@ -23,7 +24,96 @@ namespace {
 const QString wrongText = QStringLiteral("Username หรือ Password ไม่ถูกต้อง");
 const QString emptyText = QStringLiteral("กรุณากรอก Username และ Password ");
 
-app::Tlogin_frm& loginOf(Fixture& fx) { return fx.win<app::Tlogin_frm>("login_frm"); }
+// Wrong passwords until the program ends; how many were answered before it did.
+int failuresUntilEnd(Fixture& fx) {
+    int answered = 0;
+    while (!fx.ended && answered < 10) {
+        fx.login("admin", "wrong");
+        if (fx.ended) break;
+        if (fx.msg.takeInfo() != wrongText) return -1;
+        ++answered;
+    }
+    return answered;
+}
+
+// A form as its .ui file declares it: the top widget's name and class, the names of its
+// widgets and actions, and its promoted widgets (name and class).
+struct Form {
+    QString top;
+    QString topClass;
+    QStringList names;
+    QList<std::pair<QString, QString>> promoted;
+};
+
+QList<Form> formsOfTheSourceTree() {
+    QStringList customClasses;
+    QList<Form> forms;
+    QDirIterator it(QStringLiteral(TAVU_SOURCE_DIR "/src"), {QStringLiteral("*.ui")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        Form form;
+        QStringList classes;
+        QXmlStreamReader xml(&file);
+        bool inCustom = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement()) {
+                if (xml.isEndElement() && xml.name() == QLatin1String("customwidget"))
+                    inCustom = false;
+                continue;
+            }
+            const QString name = xml.attributes().value(QLatin1String("name")).toString();
+            if (xml.name() == QLatin1String("widget")) {
+                const QString cls = xml.attributes().value(QLatin1String("class")).toString();
+                if (form.top.isEmpty()) {
+                    form.top = name;
+                    form.topClass = cls;
+                } else {
+                    form.names << name;
+                    if (cls.contains(QLatin1String("::"))) form.promoted.append({name, cls});
+                }
+            } else if (xml.name() == QLatin1String("action")) {
+                form.names << name;
+            } else if (xml.name() == QLatin1String("customwidget")) {
+                inCustom = true;
+            } else if (inCustom && xml.name() == QLatin1String("class")) {
+                classes << xml.readElementText();
+            }
+        }
+        if (xml.hasError())
+            qWarning("%s: %s", qPrintable(file.fileName()), qPrintable(xml.errorString()));
+        for (const auto& [name, cls] : form.promoted) {
+            if (!classes.contains(cls))
+                qWarning("%s: %s is not declared a custom widget", qPrintable(file.fileName()),
+                         qPrintable(cls));
+        }
+        forms << form;
+    }
+    return forms;
+}
+
+// Every name the form declares is found under root, and so are the names of the forms
+// of the shared widgets it places.
+void expectNames(QObject* root, const Form& form, const QList<Form>& forms, QStringList& missing) {
+    for (const QString& name : form.names) {
+        if (!root->findChild<QObject*>(name))
+            missing << root->objectName() + QLatin1Char('/') + name;
+    }
+    for (const auto& [name, cls] : form.promoted) {
+        const QString shortName = cls.section(QStringLiteral("::"), -1);
+        for (const Form& inner : forms) {
+            if (inner.top != shortName) continue;
+            QObject* placed = root->findChild<QObject*>(name);
+            if (!placed || !placed->inherits(qPrintable(cls)))
+                missing << root->objectName() + QLatin1Char('/') + name + QStringLiteral(" as ") +
+                               cls;
+            else
+                expectNames(placed, inner, forms, missing);
+        }
+    }
+}
 } // namespace
 
 class TestApp : public QObject {
@@ -42,33 +132,33 @@ private slots:
     void unbuiltWindowsHidden();
     void exitEndsAtOnce();
     void aboutBox();
+    void everyWindowAsItsFormSays();
     void startupCreatesMissingDatabase();
     void startupRefusesForeignFile();
 };
 
-void TestApp::startsDisabledUnderLogin()
-{
+void TestApp::startsDisabledUnderLogin() {
     Fixture fx(Fixture::Start::AtLogin);
     auto& main = fx.main();
-    auto& login = loginOf(fx);
+    QWidget* login = fx.window("login_frm");
     QCOMPARE(main.windowTitle(), QString("ระบบบริหารงานพัสดุสำหรับหน่วยราชการ"));
     QCOMPARE(main.size(), QSize(800, 570));
     QCOMPARE(main.pos(), QPoint(0, 0));
     QVERIFY(main.isVisible());
     QVERIFY(!main.isEnabled());
     QVERIFY(!main.menuBar()->isEnabled());
-    QVERIFY(!main.rec_inv_btn->isEnabled());
-    QVERIFY(login.isVisible() && login.isEnabled());
-    QVERIFY(login.windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(login.parent() == nullptr);
-    QCOMPARE(login.windowTitle(), QString("Login"));
-    QCOMPARE(login.remainingAttempts(), 3);
-    QCOMPARE(login.u_name->maxLength(), 16);
-    QCOMPARE(login.u_pass->echoMode(), QLineEdit::Password);
+    QVERIFY(!fx.widget<QPushButton>("main_frm/rec_inv_btn")->isEnabled());
+    QVERIFY(login->isVisible() && login->isEnabled());
+    QVERIFY(login->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(login->parent() == nullptr);
+    QCOMPARE(login->windowTitle(), QString("Login"));
+    QCOMPARE(fx.widget<QLineEdit>("login_frm/u_name")->maxLength(), 16);
+    QCOMPARE(fx.widget<QLineEdit>("login_frm/u_pass")->echoMode(), QLineEdit::Password);
 
     // the four buttons in one column at the left, in this order, which is also the tab order
-    const QList<QPushButton*> buttons{main.rec_inv_btn, main.pay_inv_btn, main.rec_dur_btn,
-                                      main.bor_dur_btn};
+    QList<QPushButton*> buttons;
+    for (const char* name : {"rec_inv_btn", "pay_inv_btn", "rec_dur_btn", "bor_dur_btn"})
+        buttons << fx.widget<QPushButton>(QStringLiteral("main_frm/") + QLatin1String(name));
     auto* column = qobject_cast<QBoxLayout*>(main.centralWidget()->layout());
     QVERIFY(column && column->direction() == QBoxLayout::TopToBottom);
     for (int i = 1; i < buttons.size(); ++i) {
@@ -80,56 +170,68 @@ void TestApp::startsDisabledUnderLogin()
 
     fx.login("admin", "admin");
     QVERIFY(main.isEnabled());
-    QVERIFY(!login.isVisible());
+    QVERIFY(!login->isVisible());
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestApp::loginAttempt_data()
-{
+void TestApp::loginAttempt_data() {
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("message"); // empty: the login succeeds
     QTest::addColumn<int>("attemptsLeft");
-    QTest::newRow("first-use account") << "admin" << "admin" << "" << 3;
-    QTest::newRow("user name in other case") << "ADMIN" << "admin" << "" << 3;
-    QTest::newRow("password in other case") << "admin" << "ADMIN" << wrongText << 2;
-    QTest::newRow("wrong password") << "admin" << "secret" << wrongText << 2;
-    QTest::newRow("unknown user") << "nobody" << "admin" << wrongText << 2;
-    QTest::newRow("quotes in password") << "admin" << "x\" or \"1\"=\"1" << wrongText << 2;
-    QTest::newRow("single quotes in password") << "admin" << "x' or '1'='1" << wrongText << 2;
-    QTest::newRow("empty password") << "admin" << "" << emptyText << 3;
-    QTest::newRow("empty user name") << "" << "admin" << emptyText << 3;
+    QTest::newRow("first-use account") << "admin"
+                                       << "admin"
+                                       << "" << 3;
+    QTest::newRow("user name in other case") << "ADMIN"
+                                             << "admin"
+                                             << "" << 3;
+    QTest::newRow("password in other case") << "admin"
+                                            << "ADMIN" << wrongText << 2;
+    QTest::newRow("wrong password") << "admin"
+                                    << "secret" << wrongText << 2;
+    QTest::newRow("unknown user") << "nobody"
+                                  << "admin" << wrongText << 2;
+    QTest::newRow("quotes in password") << "admin"
+                                        << "x\" or \"1\"=\"1" << wrongText << 2;
+    QTest::newRow("single quotes in password") << "admin"
+                                               << "x' or '1'='1" << wrongText << 2;
+    QTest::newRow("empty password") << "admin"
+                                    << "" << emptyText << 3;
+    QTest::newRow("empty user name") << ""
+                                     << "admin" << emptyText << 3;
 }
 
-void TestApp::loginAttempt()
-{
+void TestApp::loginAttempt() {
     QFETCH(QString, user);
     QFETCH(QString, password);
     QFETCH(QString, message);
     QFETCH(int, attemptsLeft);
     Fixture fx(Fixture::Start::AtLogin);
-    auto& login = loginOf(fx);
+    QWidget* login = fx.window("login_frm");
     fx.login(user, password);
-    QCOMPARE(login.remainingAttempts(), attemptsLeft);
     if (message.isEmpty()) {
         QVERIFY(fx.main().isEnabled());
-        QVERIFY(!login.isVisible());
-        fx.main().user_info_menu->setVisible(true); // a hidden item always reads disabled
-        QVERIFY(fx.main().user_info_menu->isEnabled());
+        QVERIFY(!login->isVisible());
+        QAction* users = fx.action("main_frm/user_info_menu");
+        users->setVisible(true); // a hidden item always reads disabled
+        QVERIFY(users->isEnabled());
+        QVERIFY(!fx.ended);
     } else {
         QCOMPARE(fx.msg.takeInfo(), message);
         QVERIFY(!fx.main().isEnabled());
-        QVERIFY(login.isVisible());
+        QVERIFY(login->isVisible());
         const bool cleared = message == wrongText;
-        QCOMPARE(login.u_name->text().isEmpty(), cleared || user.isEmpty());
-        QCOMPARE(login.u_pass->text().isEmpty(), cleared || password.isEmpty());
+        QCOMPARE(fx.text("login_frm/u_name").isEmpty(), cleared || user.isEmpty());
+        QCOMPARE(fx.text("login_frm/u_pass").isEmpty(), cleared || password.isEmpty());
+        QVERIFY(!fx.ended);
+        // the attempts left are answered, the next one ends the program
+        QCOMPARE(failuresUntilEnd(fx), attemptsLeft);
+        QVERIFY(fx.ended);
     }
-    QVERIFY(!fx.ended);
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestApp::userKindDecidesUsersMenu_data()
-{
+void TestApp::userKindDecidesUsersMenu_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("usersMenu");
     QTest::newRow("kind 0") << 0 << true;
@@ -137,8 +239,7 @@ void TestApp::userKindDecidesUsersMenu_data()
     QTest::newRow("kind 2") << 2 << false;
 }
 
-void TestApp::userKindDecidesUsersMenu()
-{
+void TestApp::userKindDecidesUsersMenu() {
     QFETCH(int, kind);
     QFETCH(bool, usersMenu);
     Fixture fx(Fixture::Start::AtLogin);
@@ -149,19 +250,17 @@ void TestApp::userKindDecidesUsersMenu()
             {data::hashPassword("pw"), kind == 2 ? 1 : 2});
     fx.login("clerk", "pw");
     QVERIFY(fx.main().isEnabled());
-    fx.main().user_info_menu->setVisible(true); // a hidden item always reads disabled
-    QCOMPARE(fx.main().user_info_menu->isEnabled(), usersMenu);
+    QAction* users = fx.action("main_frm/user_info_menu");
+    users->setVisible(true); // a hidden item always reads disabled
+    QCOMPARE(users->isEnabled(), usersMenu);
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestApp::fourthFailureEndsProgram()
-{
+void TestApp::fourthFailureEndsProgram() {
     Fixture fx(Fixture::Start::AtLogin);
-    auto& login = loginOf(fx);
-    for (int left : {2, 1, 0}) {
+    for (int i = 0; i < 3; ++i) {
         fx.login("admin", "wrong");
         QCOMPARE(fx.msg.takeInfo(), wrongText);
-        QCOMPARE(login.remainingAttempts(), left);
         QVERIFY(!fx.ended);
     }
     fx.login("", ""); // a refused attempt does not count
@@ -172,11 +271,10 @@ void TestApp::fourthFailureEndsProgram()
     TAVU_CHECK_BOXES(fx); // no message at the fourth failure
 }
 
-void TestApp::cancelAndCloseBoxEndProgram()
-{
+void TestApp::cancelAndCloseBoxEndProgram() {
     {
         Fixture fx(Fixture::Start::AtLogin);
-        loginOf(fx).can_btn->click();
+        fx.click("login_frm/can_btn");
         QVERIFY(fx.ended);
     }
     {
@@ -184,28 +282,29 @@ void TestApp::cancelAndCloseBoxEndProgram()
         fx.login("admin", "bad");
         QCOMPARE(fx.msg.takeInfo(), wrongText);
         QVERIFY(!fx.ended);
-        loginOf(fx).close(); // the title bar's close box
+        fx.window("login_frm")->close(); // the title bar's close box
         QVERIFY(fx.ended);
         TAVU_CHECK_BOXES(fx);
     }
 }
 
-void TestApp::loginDatabaseErrorKeepsAttempts()
-{
+void TestApp::loginDatabaseErrorKeepsAttempts() {
     Fixture fx(Fixture::Start::AtLogin);
     fx.exec("alter table user_login rename to user_login_gone");
     fx.login("admin", "admin");
     QVERIFY(fx.msg.takeError().contains("user_login"));
-    QCOMPARE(loginOf(fx).remainingAttempts(), 3);
     QVERIFY(!fx.main().isEnabled());
-    QVERIFY(loginOf(fx).isVisible());
+    QVERIFY(fx.window("login_frm")->isVisible());
+    TAVU_CHECK_BOXES(fx);
+    // the failed look-up was no attempt: three wrong ones are still answered
+    fx.exec("alter table user_login_gone rename to user_login");
+    QCOMPARE(failuresUntilEnd(fx), 3);
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestApp::noticeText()
-{
+void TestApp::noticeText() {
     Fixture fx(Fixture::Start::AtLogin);
-    const QStringList lines = loginOf(fx).descripton->toPlainText().split('\n');
+    const QStringList lines = fx.text("login_frm/descripton").split('\n');
     QCOMPARE(lines.size(), 17);
     QCOMPARE(lines[0], QString("ใช้งานครั้งแรก "));
     QCOMPARE(lines[1], QString("Username : admin"));
@@ -219,95 +318,143 @@ void TestApp::noticeText()
     QCOMPARE(lines[12], "E-mail : " + app::maker::email);
     QCOMPARE(lines[13], "หรือที่ส่วน \"ถาม-ตอบ\" " + app::maker::web);
     QCOMPARE(lines[14], "และ Dowload รุ่นล่าสุดได้ที่ " + app::maker::web);
-    QVERIFY(loginOf(fx).descripton->isReadOnly());
+    QVERIFY(fx.widget<QPlainTextEdit>("login_frm/descripton")->isReadOnly());
 }
 
 // Each menu item and the button beside it open the one window instance kept for the run.
-void TestApp::menuAndButtonsOpenTheirWindows()
-{
+void TestApp::menuAndButtonsOpenTheirWindows() {
     Fixture fx;
-    auto& m = fx.main();
-    struct Opening {
-        QString window;
-        std::function<void()> open;
-    };
-    const QList<Opening> openings{
-        {"rec_list_frm", [&] { m.rec_inv_btn->click(); }}, {"rec_list_frm", [&] { m.rec_inv->trigger(); }},
-        {"pay_list_frm", [&] { m.pay_inv_btn->click(); }}, {"pay_list_frm", [&] { m.pay_inv->trigger(); }},
-        {"rec_dur_frm", [&] { m.rec_dur_btn->click(); }}, {"rec_dur_frm", [&] { m.rec_dur_menu->trigger(); }},
-        {"bor_list_frm", [&] { m.bor_dur_btn->click(); }}, {"bor_list_frm", [&] { m.bor_menu->trigger(); }},
-        {"inv_info_frm", [&] { m.inv_info->trigger(); }}, {"dur_info_frm", [&] { m.dur_info->trigger(); }},
-        {"comp_info_frm", [&] { m.comp_info->trigger(); }}, {"land_info_frm", [&] { m.land_info->trigger(); }},
-        {"building_info_frm", [&] { m.building_info->trigger(); }},
-        {"emp_info_frm", [&] { m.emp_info->trigger(); }},
-        {"user_info_frm", [&] { m.user_info_menu->trigger(); }},
-        {"rep_info_frm", [&] { m.rep_info_menu->trigger(); }}, {"dur_rep_frm", [&] { m.rep_menu->trigger(); }},
-        {"about_frm", [&] { m.N1->trigger(); }}, {"backup_frm", [&] { m.back_up->trigger(); }},
-        {"rollback_frm", [&] { m.rollback_btn->trigger(); }},
+    const QList<std::pair<QString, QString>> openings{
+        {"rec_list_frm", "rec_inv_btn"},
+        {"rec_list_frm", "rec_inv"},
+        {"pay_list_frm", "pay_inv_btn"},
+        {"pay_list_frm", "pay_inv"},
+        {"rec_dur_frm", "rec_dur_btn"},
+        {"rec_dur_frm", "rec_dur_menu"},
+        {"bor_list_frm", "bor_dur_btn"},
+        {"bor_list_frm", "bor_menu"},
+        {"inv_info_frm", "inv_info"},
+        {"dur_info_frm", "dur_info"},
+        {"comp_info_frm", "comp_info"},
+        {"land_info_frm", "land_info"},
+        {"building_info_frm", "building_info"},
+        {"emp_info_frm", "emp_info"},
+        {"user_info_frm", "user_info_menu"},
+        {"rep_info_frm", "rep_info_menu"},
+        {"dur_rep_frm", "rep_menu"},
+        {"about_frm", "N1"},
+        {"backup_frm", "back_up"},
+        {"rollback_frm", "rollback_btn"},
     };
     int built = 0;
-    for (const Opening& o : openings) {
-        ui::Window* w = fx.app().window(o.window);
-        if (!w)
-            continue;
+    for (const auto& [window, control] : openings) {
+        ui::Window* w = fx.app().window(window);
+        if (!w) continue;
         ++built;
         fx.modal.shown.clear();
-        o.open();
-        QCOMPARE(fx.modal.shown, QStringList{o.window});
+        fx.click("main_frm/" + control);
+        QCOMPARE(fx.modal.shown, QStringList{window});
         QVERIFY(w->isVisible());
-        QCOMPARE(fx.app().window(o.window), w); // the same instance at every opening
+        QCOMPARE(fx.app().window(window), w); // the same instance at every opening
         w->hide();
     }
     QVERIFY(built >= 1);
     fx.msg.reset(); // windows opened empty-handed may say so; this test is about the shell
 }
 
-void TestApp::unbuiltWindowsHidden()
-{
+void TestApp::unbuiltWindowsHidden() {
     Fixture fx;
-    auto& m = fx.main();
-    const QList<QPair<QAction*, QString>> items{
-        {m.dur_info, "dur_info_frm"}, {m.land_info, "land_info_frm"},
-        {m.emp_info, "emp_info_frm"}, {m.rep_menu, "dur_rep_frm"},
-        {m.back_up, "backup_frm"},    {m.N1, "about_frm"},
-        {m.inv_info, "inv_info_frm"}, {m.rec_inv, "rec_list_frm"},
+    const QList<std::pair<QString, QString>> items{
+        {"dur_info", "dur_info_frm"}, {"land_info", "land_info_frm"}, {"emp_info", "emp_info_frm"},
+        {"rep_menu", "dur_rep_frm"},  {"back_up", "backup_frm"},      {"N1", "about_frm"},
+        {"inv_info", "inv_info_frm"}, {"rec_inv", "rec_list_frm"},
     };
     for (const auto& [action, window] : items)
-        QCOMPARE(action->isVisible(), fx.app().window(window) != nullptr);
-    QCOMPARE(m.pay_inv_btn->isVisible(), fx.app().window("pay_list_frm") != nullptr);
-    QVERIFY(m.close_menu->isVisible());
-    QVERIFY(m.ut_01->menuAction()->isVisible());
+        QCOMPARE(fx.action("main_frm/" + action)->isVisible(), fx.app().window(window) != nullptr);
+    QCOMPARE(fx.widget<QPushButton>("main_frm/pay_inv_btn")->isVisible(),
+             fx.app().window("pay_list_frm") != nullptr);
+    QVERIFY(fx.action("main_frm/close_menu")->isVisible());
+    QVERIFY(fx.widget<QMenu>("main_frm/ut_01")->menuAction()->isVisible());
 }
 
-void TestApp::exitEndsAtOnce()
-{
+void TestApp::exitEndsAtOnce() {
     Fixture fx;
-    fx.main().close_menu->trigger();
+    fx.click("main_frm/close_menu");
     QVERIFY(fx.ended);
     TAVU_CHECK_BOXES(fx); // no question
 }
 
-void TestApp::aboutBox()
-{
+void TestApp::aboutBox() {
     Fixture fx;
-    auto& about = fx.win<app::Tabout_frm>("about_frm");
-    QCOMPARE(about.windowTitle(), QString("เกี่ยวกับโปรแกรม"));
-    QCOMPARE(about.Label1->text(), QString("โปรแกรมจัดการงานพัสดุสำหรับหน่วยรายการ"));
-    QCOMPARE(about.Label2->text(), QString("TAVU2004 V.1.0-Beta"));
-    QCOMPARE(about.Label3->text(), QString("จัดทำโดย "));
-    QCOMPARE(about.Label11->text(), QString("ที่อยู่"));
-    QCOMPARE(about.Label5->text(), QString("โทรศัพท์"));
-    QCOMPARE(about.Label9->text(), QString("Fax."));
-    QCOMPARE(about.Label6->text(), QString("E-mail"));
-    QCOMPARE(about.Label8->text(), app::maker::email);
-    fx.main().N1->trigger();
-    QVERIFY(about.isVisible());
-    about.Button1->click();
-    QVERIFY(!about.isVisible());
+    QCOMPARE(fx.window("about_frm")->windowTitle(), QString("เกี่ยวกับโปรแกรม"));
+    fx.click("main_frm/N1");
+    QVERIFY(fx.window("about_frm")->isVisible());
+    QCOMPARE(fx.text("about_frm/Label1"), QString("โปรแกรมจัดการงานพัสดุสำหรับหน่วยรายการ"));
+    QCOMPARE(fx.text("about_frm/Label2"), QString("TAVU2004 V.1.0-Beta"));
+    QCOMPARE(fx.text("about_frm/Label3"), QString("จัดทำโดย "));
+    QCOMPARE(fx.text("about_frm/Label11"), QString("ที่อยู่"));
+    QCOMPARE(fx.text("about_frm/Label5"), QString("โทรศัพท์"));
+    QCOMPARE(fx.text("about_frm/Label9"), QString("Fax."));
+    QCOMPARE(fx.text("about_frm/Label6"), QString("E-mail"));
+    QCOMPARE(fx.text("about_frm/Label8"), app::maker::email); // as the login notice gives it
+    fx.click("about_frm/Button1");
+    QVERIFY(!fx.window("about_frm")->isVisible());
 }
 
-void TestApp::startupCreatesMissingDatabase()
-{
+// Every window of the start-up table, the main window and the login exist under their
+// names, in start-up order, with their captions and sizes; every control their forms
+// declare is there under its name.
+void TestApp::everyWindowAsItsFormSays() {
+    struct Expected {
+        QString name;
+        QString caption;
+        QSize size;
+    };
+    const QList<Expected> windows{
+        {"main_frm", "ระบบบริหารงานพัสดุสำหรับหน่วยราชการ", {800, 570}},
+        {"login_frm", "Login", {325, 346}},
+        {"inv_info_frm", "ข้อมูลวัสดุ", {800, 600}},
+        {"add_inv_frm", "เพิ่มรายชื่อวัสดุ", {359, 266}},
+        {"comp_info_frm", "ข้อมูลบริษัท", {800, 564}},
+        {"add_comp_frm", "เพิ่มรายชื่อบริษัท", {324, 184}},
+        {"new_rec_frm", "เพิ่มรายการรับวัสดุ", {696, 480}},
+        {"rec_list_frm", "รายการรับวัสดุ", {800, 600}},
+        {"edit_inv_frm", "แก้ไขรายชื่อวัสดุ", {357, 264}},
+        {"edit_comp_frm", "แก้ไขข้อมูลบริษัท", {326, 184}},
+        {"about_frm", "เกี่ยวกับโปรแกรม", {364, 234}},
+    };
+    Fixture fx(Fixture::Start::AtLogin);
+    QStringList order{"login_frm"};
+    for (const Expected& e : windows.mid(2))
+        order << e.name;
+    QCOMPARE(app::startupWindowNames(), order.mid(1));
+    QCOMPARE(fx.app().windowNames(), order);
+
+    const QList<Form> forms = formsOfTheSourceTree();
+    QStringList missing;
+    for (const Expected& e : windows) {
+        QWidget* w = fx.window(e.name);
+        QVERIFY2(w, qPrintable(e.name));
+        QCOMPARE(w->objectName(), e.name);
+        QCOMPARE(w->windowTitle(), e.caption);
+        w->show();
+        // the form's size, or more where its layout needs more
+        QCOMPARE(w->size(), e.size.expandedTo(w->minimumSize()));
+        const auto form = std::find_if(forms.cbegin(), forms.cend(),
+                                       [&](const Form& f) { return f.top == e.name; });
+        QVERIFY2(form != forms.cend(), qPrintable(e.name + " has no form"));
+        expectNames(w, *form, forms, missing);
+    }
+    // and every window form is a window of the program
+    for (const Form& f : forms) {
+        if (f.topClass == QLatin1String("QDialog") || f.topClass == QLatin1String("QMainWindow"))
+            QVERIFY2(fx.window(f.top), qPrintable(f.top + " is not created"));
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+    QVERIFY(forms.size() >= windows.size());
+}
+
+void TestApp::startupCreatesMissingDatabase() {
     Fixture fx(Fixture::Start::Unopened);
     QVERIFY(!QFile::exists(fx.dbPath()));
     QVERIFY(!QDir(QFileInfo(fx.dbPath()).absolutePath()).exists());
@@ -319,8 +466,7 @@ void TestApp::startupCreatesMissingDatabase()
     QVERIFY(fx.main().isEnabled());
 }
 
-void TestApp::startupRefusesForeignFile()
-{
+void TestApp::startupRefusesForeignFile() {
     Fixture fx(Fixture::Start::Unopened);
     QDir().mkpath(QFileInfo(fx.dbPath()).absolutePath());
     {

@@ -1,64 +1,46 @@
 // The company register: adding, editing, deleting and searching companies.
 
-#include "data/values.h"
 #include "fixture.h"
-#include "suppliers/add_comp_unit.h"
-#include "suppliers/comp_info_unit.h"
-#include "suppliers/edit_comp_unit.h"
-#include "ui/bound.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QtTest>
 
-using suppliers::Tadd_comp_frm;
-using suppliers::Tcomp_info_frm;
-using suppliers::Tedit_comp_frm;
 using testing::Fixture;
 
 namespace {
 
 const QString needName = QStringLiteral("กรุณากรอกชื่อบริษัท");
 const QString nameExists = QStringLiteral("พบชื่อบริษัทที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้");
+const QString list = QStringLiteral("comp_info_frm/comp_list");
+const QString nameColumn = QStringLiteral("บริษัท");
 
-Tcomp_info_frm& reg(Fixture& fx) { return fx.win<Tcomp_info_frm>("comp_info_frm"); }
+// The register, opened from the main menu as the user does.
+void openRegister(Fixture& fx) {
+    fx.closeAll();
+    fx.click("main_frm/comp_info");
+}
 
 // Adds a company through the add window, as a user would.
 void addCompany(Fixture& fx, const QString& name, const QString& addr = {},
-                const QString& phone = {}, const QString& fax = {})
-{
-    fx.closeAll();
-    reg(fx).add_compClick();
-    auto& add = fx.win<Tadd_comp_frm>("add_comp_frm");
-    add.comp_name->setText(name);
-    add.comp_addr->setText(addr);
-    add.comp_phone->setText(phone);
-    add.comp_fax->setText(fax);
-    add.add_btnClick();
+                const QString& phone = {}, const QString& fax = {}) {
+    openRegister(fx);
+    fx.click("comp_info_frm/add_comp");
+    fx.type("add_comp_frm/comp_name", name);
+    fx.type("add_comp_frm/comp_addr", addr);
+    fx.type("add_comp_frm/comp_phone", phone);
+    fx.type("add_comp_frm/comp_fax", fax);
+    fx.click("add_comp_frm/add_btn");
 }
 
 // The names the register lists, in its order.
-QStringList listed(Tcomp_info_frm& w)
-{
-    QStringList names;
-    for (int r = 0; r < w.comp_query.rowCount(); ++r)
-        names << w.comp_query.value(r, "compname").toString();
-    return names;
+QStringList listed(Fixture& fx) {
+    return fx.column(list, nameColumn);
 }
 
-void findCompanies(Tcomp_info_frm& w, const QString& key)
-{
-    w.key_find->setText(key);
-    w.find_btnClick();
-}
-
-bool selectCompany(Tcomp_info_frm& w, const QString& name)
-{
-    for (int r = 0; r < w.comp_query.rowCount(); ++r) {
-        if (w.comp_query.value(r, "compname").toString() == name)
-            return w.comp_query.setCurrentRow(r);
-    }
-    return false;
+void findCompanies(Fixture& fx, const QString& key) {
+    fx.type("comp_info_frm/key_find", key);
+    fx.click("comp_info_frm/find_btn");
 }
 
 } // namespace
@@ -82,24 +64,23 @@ private slots:
 
 // Ids run 0001 upward; a company with only a name stores empty texts; after an addition
 // the whole register is listed again, by name in Thai order, and the add window closes.
-void TestCompanies::addNumbersFromOneAndShowsAll()
-{
+void TestCompanies::addNumbersFromOneAndShowsAll() {
     Fixture fx;
-    auto& w = reg(fx);
-    QVERIFY(fx.main().comp_info->isVisible());
-    fx.main().comp_infoClick();
+    QVERIFY(fx.action("main_frm/comp_info")->isVisible());
+    fx.click("main_frm/comp_info");
     QCOMPARE(fx.modal.shown, QStringList{"comp_info_frm"});
 
     addCompany(fx, "ขวดทอง", "1 ถนนสุขุมวิท", "021234567", "021234568");
-    auto& add = fx.win<Tadd_comp_frm>("add_comp_frm");
-    QVERIFY(!add.isVisible());
-    findCompanies(w, "ขวด");
+    QVERIFY(!fx.window("add_comp_frm")->isVisible());
+    findCompanies(fx, "ขวด");
     addCompany(fx, "ไก่งาม");
-    QCOMPARE(w.comp_query.sql(), Tcomp_info_frm::allSql()); // the search was dropped
-    QCOMPARE(listed(w), (QStringList{"ไก่งาม", "ขวดทอง"}));  // ไก่ sorts under ก
+    // the search was dropped: ไก่งาม holds no ขวด; ไก่ sorts under ก
+    QCOMPARE(listed(fx), (QStringList{"ไก่งาม", "ขวดทอง"}));
 
-    QCOMPARE(fx.scalar("select compid from company where compname = 'ขวดทอง'").toString(), QString("0001"));
-    QCOMPARE(fx.scalar("select compid from company where compname = 'ไก่งาม'").toString(), QString("0002"));
+    QCOMPARE(fx.scalar("select compid from company where compname = 'ขวดทอง'").toString(),
+             QString("0001"));
+    QCOMPARE(fx.scalar("select compid from company where compname = 'ไก่งาม'").toString(),
+             QString("0002"));
     QCOMPARE(fx.count("company", "compname = 'ขวดทอง' and compaddress = '1 ถนนสุขุมวิท' and "
                                  "compphone = '021234567' and compfax = '021234568'"),
              1);
@@ -109,14 +90,14 @@ void TestCompanies::addNumbersFromOneAndShowsAll()
 
     // each opening starts empty
     fx.closeAll();
-    add.comp_name->setText("left over");
-    w.add_compClick();
-    QVERIFY(add.comp_name->text().isEmpty());
+    fx.widget<QLineEdit>("add_comp_frm/comp_name")->setText("left over");
+    openRegister(fx);
+    fx.click("comp_info_frm/add_comp");
+    QVERIFY(fx.text("add_comp_frm/comp_name").isEmpty());
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestCompanies::addRefused_data()
-{
+void TestCompanies::addRefused_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     QTest::newRow("empty") << "" << needName;
@@ -126,8 +107,7 @@ void TestCompanies::addRefused_data()
 }
 
 // A refused addition writes nothing and keeps the boxes as typed.
-void TestCompanies::addRefused()
-{
+void TestCompanies::addRefused() {
     QFETCH(QString, name);
     QFETCH(QString, message);
     Fixture fx;
@@ -138,59 +118,53 @@ void TestCompanies::addRefused()
     addCompany(fx, name, "ที่อยู่", "0812345678", "fax");
     QCOMPARE(fx.msg.takeInfo(), message);
     QCOMPARE(fx.count("company"), before);
-    auto& add = fx.win<Tadd_comp_frm>("add_comp_frm");
-    QVERIFY(add.isVisible());
-    QCOMPARE(add.comp_name->text(), name);
-    QCOMPARE(add.comp_addr->text(), QString("ที่อยู่"));
-    QCOMPARE(add.comp_phone->text(), QString("0812345678"));
-    QCOMPARE(add.comp_fax->text(), QString("fax"));
+    QVERIFY(fx.window("add_comp_frm")->isVisible());
+    QCOMPARE(fx.text("add_comp_frm/comp_name"), name);
+    QCOMPARE(fx.text("add_comp_frm/comp_addr"), QString("ที่อยู่"));
+    QCOMPARE(fx.text("add_comp_frm/comp_phone"), QString("0812345678"));
+    QCOMPARE(fx.text("add_comp_frm/comp_fax"), QString("fax"));
     TAVU_CHECK_BOXES(fx);
 }
 
 // The insert and its numbering are one: when the id cannot be written no row is left.
-void TestCompanies::addRolledBackWhenNumberingFails()
-{
-    Fixture fx;
+void TestCompanies::addRolledBackWhenNumberingFails() {
+    Fixture fx([](Fixture& fx) {
+        fx.exec("insert into company(compid,compname) values('0001','สยามค้าส่ง')");
+    });
     fx.failOn("company", "update");
     addCompany(fx, "บริษัทใหม่");
     QVERIFY(fx.msg.takeError().contains("refused"));
-    QCOMPARE(fx.count("company"), 0);
-    QVERIFY(fx.win<Tadd_comp_frm>("add_comp_frm").isVisible());
-    QVERIFY(reg(fx).comp_query.isOpen());
+    QCOMPARE(fx.count("company"), 1);
+    QVERIFY(fx.window("add_comp_frm")->isVisible());
+    QCOMPARE(listed(fx), QStringList{"สยามค้าส่ง"}); // the register still lists what is stored
     TAVU_CHECK_BOXES(fx);
 }
 
 // The edit window loads the chosen company at each opening, writes all four boxes to it
 // alone, stays open, and the register keeps its search.
-void TestCompanies::editLoadsSavesAndKeepsSearch()
-{
+void TestCompanies::editLoadsSavesAndKeepsSearch() {
     Fixture fx;
-    auto& w = reg(fx);
     addCompany(fx, "สยามค้าส่ง", "กรุงเทพ", "021111111", "022222222");
     addCompany(fx, "สยามพัสดุ", "เชียงใหม่", "053333333", "");
     addCompany(fx, "ธนบุรีการค้า");
-    findCompanies(w, "สยาม");
-    QCOMPARE(listed(w), (QStringList{"สยามค้าส่ง", "สยามพัสดุ"}));
-    QVERIFY(selectCompany(w, "สยามพัสดุ"));
-    const QString searchSql = w.comp_query.sql();
-    const QVariantList searchValues = w.comp_query.boundValues();
+    findCompanies(fx, "สยาม");
+    QCOMPARE(listed(fx), (QStringList{"สยามค้าส่ง", "สยามพัสดุ"}));
+    QVERIFY(fx.choose(list, nameColumn, "สยามพัสดุ"));
 
-    fx.closeAll();
-    w.edit_compClick();
-    QCOMPARE(w.cur_compid, QString("0002"));
+    openRegister(fx);
+    fx.click("comp_info_frm/edit_comp");
     QCOMPARE(fx.modal.shown.last(), QString("edit_comp_frm"));
-    auto& ed = fx.win<Tedit_comp_frm>("edit_comp_frm");
-    QCOMPARE(ed.comp_name->text(), QString("สยามพัสดุ"));
-    QCOMPARE(ed.comp_addr->text(), QString("เชียงใหม่"));
-    QCOMPARE(ed.comp_phone->text(), QString("053333333"));
-    QCOMPARE(ed.comp_fax->text(), QString(""));
+    QCOMPARE(fx.text("edit_comp_frm/comp_name"), QString("สยามพัสดุ"));
+    QCOMPARE(fx.text("edit_comp_frm/comp_addr"), QString("เชียงใหม่"));
+    QCOMPARE(fx.text("edit_comp_frm/comp_phone"), QString("053333333"));
+    QCOMPARE(fx.text("edit_comp_frm/comp_fax"), QString(""));
 
-    ed.comp_name->setText("สยามพัสดุภัณฑ์");
-    ed.comp_addr->setText("ลำปาง");
-    ed.comp_phone->setText("054444444");
-    ed.comp_fax->setText("054444445");
-    ed.add_btnClick();
-    QVERIFY(ed.isVisible());
+    fx.type("edit_comp_frm/comp_name", "สยามพัสดุภัณฑ์");
+    fx.type("edit_comp_frm/comp_addr", "ลำปาง");
+    fx.type("edit_comp_frm/comp_phone", "054444444");
+    fx.type("edit_comp_frm/comp_fax", "054444445");
+    fx.click("edit_comp_frm/add_btn");
+    QVERIFY(fx.window("edit_comp_frm")->isVisible());
     QCOMPARE(fx.count("company", "compid = '0002' and compname = 'สยามพัสดุภัณฑ์' and "
                                  "compaddress = 'ลำปาง' and compphone = '054444444' and "
                                  "compfax = '054444445'"),
@@ -198,98 +172,87 @@ void TestCompanies::editLoadsSavesAndKeepsSearch()
     QCOMPARE(fx.count("company", "compid = '0001' and compname = 'สยามค้าส่ง' and "
                                  "compaddress = 'กรุงเทพ'"),
              1);
-    QCOMPARE(w.comp_query.sql(), searchSql);
-    QCOMPARE(w.comp_query.boundValues(), searchValues);
-    QCOMPARE(listed(w), (QStringList{"สยามค้าส่ง", "สยามพัสดุภัณฑ์"}));
-    QCOMPARE(w.comp_query.currentRow(), 0);
+    // the search stays shown, on its first row
+    QCOMPARE(listed(fx), (QStringList{"สยามค้าส่ง", "สยามพัสดุภัณฑ์"}));
+    QCOMPARE(fx.current(list, nameColumn), QString("สยามค้าส่ง"));
 
     // saving its own name again is no clash
-    ed.add_btnClick();
+    fx.click("edit_comp_frm/add_btn");
     QCOMPARE(fx.count("company", "compname = 'สยามพัสดุภัณฑ์'"), 1);
 
     // the next opening loads the company then chosen
-    fx.closeAll();
-    QVERIFY(selectCompany(w, "สยามค้าส่ง"));
-    w.edit_compClick();
-    QCOMPARE(ed.comp_name->text(), QString("สยามค้าส่ง"));
+    openRegister(fx);
+    QVERIFY(fx.choose(list, nameColumn, "สยามค้าส่ง"));
+    fx.click("comp_info_frm/edit_comp");
+    QCOMPARE(fx.text("edit_comp_frm/comp_name"), QString("สยามค้าส่ง"));
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestCompanies::editRefused_data()
-{
+void TestCompanies::editRefused_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     QTest::newRow("empty") << "" << needName;
     QTest::newRow("another company's name") << "ธนบุรีการค้า" << nameExists;
 }
 
-void TestCompanies::editRefused()
-{
+void TestCompanies::editRefused() {
     QFETCH(QString, name);
     QFETCH(QString, message);
     Fixture fx;
-    auto& w = reg(fx);
     addCompany(fx, "สยามค้าส่ง", "กรุงเทพ");
     addCompany(fx, "ธนบุรีการค้า", "ธนบุรี");
-    QVERIFY(selectCompany(w, "สยามค้าส่ง"));
-    fx.closeAll();
-    w.edit_compClick();
-    auto& ed = fx.win<Tedit_comp_frm>("edit_comp_frm");
-    ed.comp_name->setText(name);
-    ed.comp_addr->setText("ที่ใหม่");
-    ed.add_btnClick();
+    QVERIFY(fx.choose(list, nameColumn, "สยามค้าส่ง"));
+    fx.click("comp_info_frm/edit_comp");
+    fx.type("edit_comp_frm/comp_name", name);
+    fx.type("edit_comp_frm/comp_addr", "ที่ใหม่");
+    fx.click("edit_comp_frm/add_btn");
     QCOMPARE(fx.msg.takeInfo(), message);
-    QCOMPARE(fx.count("company", "compid = '0001' and compname = 'สยามค้าส่ง' and compaddress = 'กรุงเทพ'"), 1);
+    QCOMPARE(
+        fx.count("company", "compid = '0001' and compname = 'สยามค้าส่ง' and compaddress = 'กรุงเทพ'"),
+        1);
     QCOMPARE(fx.count("company", "compname = 'ธนบุรีการค้า'"), 1);
-    QCOMPARE(ed.comp_name->text(), name);
+    QCOMPARE(fx.text("edit_comp_frm/comp_name"), name);
     TAVU_CHECK_BOXES(fx);
 }
 
 // The question names the current company; No changes nothing; Yes deletes that company
 // only and the search stays shown.
-void TestCompanies::deleteAsksAndKeepsSearch()
-{
+void TestCompanies::deleteAsksAndKeepsSearch() {
     Fixture fx;
-    auto& w = reg(fx);
     addCompany(fx, "สยามค้าส่ง");
     addCompany(fx, "สยามพัสดุ");
     addCompany(fx, "ธนบุรีการค้า");
-    findCompanies(w, "สยาม");
-    const QString searchSql = w.comp_query.sql();
-    QVERIFY(selectCompany(w, "สยามพัสดุ"));
+    findCompanies(fx, "สยาม");
+    QVERIFY(fx.choose(list, nameColumn, "สยามพัสดุ"));
 
     fx.msg.answerNo();
-    w.del_compClick();
+    fx.click("comp_info_frm/del_comp");
     QCOMPARE(fx.msg.takeConfirm(), QString("ต้องการลบ สยามพัสดุ ออกจากฐานข้อมูล"));
     QCOMPARE(fx.count("company"), 3);
 
     fx.msg.answerYes();
-    w.del_compClick();
+    fx.click("comp_info_frm/del_comp");
     QCOMPARE(fx.msg.takeConfirm(), QString("ต้องการลบ สยามพัสดุ ออกจากฐานข้อมูล"));
     QCOMPARE(fx.count("company"), 2);
     QCOMPARE(fx.count("company", "compname = 'สยามพัสดุ'"), 0);
-    QCOMPARE(w.comp_query.sql(), searchSql);
-    QCOMPARE(listed(w), QStringList{"สยามค้าส่ง"});
+    QCOMPARE(listed(fx), QStringList{"สยามค้าส่ง"}); // the search stays: no ธนบุรีการค้า
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestCompanies::deleteOnEmptyListDeletesNothing()
-{
+void TestCompanies::deleteOnEmptyListDeletesNothing() {
     Fixture fx;
-    auto& w = reg(fx);
     addCompany(fx, "สยามค้าส่ง");
     fx.exec("update company set compid = '' where compid = '0001'"); // would match an empty id
-    findCompanies(w, "ไม่มีชื่อนี้");
-    QVERIFY(w.comp_query.isEmpty());
+    findCompanies(fx, "ไม่มีชื่อนี้");
+    QCOMPARE(fx.rows(list), 0);
     fx.msg.answerYes();
-    w.del_compClick();
+    fx.click("comp_info_frm/del_comp");
     QCOMPARE(fx.msg.takeConfirm(), QString("ต้องการลบ  ออกจากฐานข้อมูล"));
     QCOMPARE(fx.count("company"), 1);
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestCompanies::search_data()
-{
+void TestCompanies::search_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("found");
     QTest::newRow("part of names") << "การ" << QStringList{"เกษตรการค้า", "ธนบุรีการค้า"};
@@ -301,36 +264,32 @@ void TestCompanies::search_data()
 }
 
 // A search lists the companies whose name contains the keyword, in Thai order.
-void TestCompanies::search()
-{
+void TestCompanies::search() {
     QFETCH(QString, key);
     QFETCH(QStringList, found);
     Fixture fx;
-    auto& w = reg(fx);
     for (const char* name : {"สยามค้าส่ง", "ธนบุรีการค้า", "เกษตรการค้า", "ร้าน 100% ดี"})
         addCompany(fx, QString::fromUtf8(name));
-    findCompanies(w, key);
-    QCOMPARE(listed(w), found);
-    QCOMPARE(w.comp_query.currentRow(), found.isEmpty() ? -1 : 0);
+    findCompanies(fx, key);
+    QCOMPARE(listed(fx), found);
+    QCOMPARE(fx.current(list, nameColumn), found.value(0)); // the first found, or none
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestCompanies::boundBoxesReadOnlyAndFollowRow()
-{
+void TestCompanies::boundBoxesReadOnlyAndFollowRow() {
     Fixture fx;
-    auto& w = reg(fx);
     addCompany(fx, "ขวดทอง", "1 ถนนสุขุมวิท", "021234567", "021234568");
     addCompany(fx, "ไก่งาม", "2 ถนนพหลโยธิน", "029999999", "");
-    QVERIFY(w.comp_name->isReadOnly());
-    QVERIFY(w.comp_addr->isReadOnly());
-    QVERIFY(w.comp_phone->isReadOnly());
-    QVERIFY(w.comp_fax->isReadOnly());
-    QCOMPARE(w.comp_name->text(), QString("ไก่งาม"));
-    QCOMPARE(w.comp_addr->toPlainText(), QString("2 ถนนพหลโยธิน"));
-    w.comp_query.next();
-    QCOMPARE(w.comp_name->text(), QString("ขวดทอง"));
-    QCOMPARE(w.comp_phone->text(), QString("021234567"));
-    QCOMPARE(w.comp_fax->text(), QString("021234568"));
+    QVERIFY(fx.widget<QLineEdit>("comp_info_frm/comp_name")->isReadOnly());
+    QVERIFY(fx.widget<QPlainTextEdit>("comp_info_frm/comp_addr")->isReadOnly());
+    QVERIFY(fx.widget<QLineEdit>("comp_info_frm/comp_phone")->isReadOnly());
+    QVERIFY(fx.widget<QLineEdit>("comp_info_frm/comp_fax")->isReadOnly());
+    QCOMPARE(fx.text("comp_info_frm/comp_name"), QString("ไก่งาม"));
+    QCOMPARE(fx.text("comp_info_frm/comp_addr"), QString("2 ถนนพหลโยธิน"));
+    fx.click("comp_info_frm/comp_navi/next");
+    QCOMPARE(fx.text("comp_info_frm/comp_name"), QString("ขวดทอง"));
+    QCOMPARE(fx.text("comp_info_frm/comp_phone"), QString("021234567"));
+    QCOMPARE(fx.text("comp_info_frm/comp_fax"), QString("021234568"));
     TAVU_CHECK_BOXES(fx);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/main_unit.h"
+#include "app/mainwindow.h"
 #include "fakes.h"
 #include "ui/app.h"
 #include "ui/window.h"
@@ -9,26 +9,67 @@
 #include <QTest>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
+
+class QAction;
+class QAbstractItemView;
 
 namespace testing {
 
 // The whole application on a temporary database, with the fake services. By default
-// it logs in as the first-use account.
+// it logs in as the first-use account. Rows a test needs before the windows open are put
+// in by its seed, which runs on the open database before any window is created.
+//
+// Tests reach controls as the user does, by window and object name: "inv_info_frm/add_inv",
+// "inv_info_frm/inv_navi/next", "main_frm/inv_info". A control the user could not reach
+// (hidden, disabled, read-only) fails the test.
 class Fixture {
 public:
     enum class Start { LoggedIn, AtLogin, Unopened };
-    explicit Fixture(Start start = Start::LoggedIn);
+    using Seed = std::function<void(Fixture&)>;
+    explicit Fixture(Start start = Start::LoggedIn, Seed seed = {});
+    explicit Fixture(Seed seed) : Fixture(Start::LoggedIn, std::move(seed)) {}
     ~Fixture();
 
     // Builds the application on dbPath(); false when the database was refused.
     bool start();
+    // Types the name and the password into the login and clicks its OK.
     void login(const QString& user, const QString& password);
 
     QString dbPath() const { return m_dir.filePath(QStringLiteral("data/tavu2004.mdb")); }
     ui::App& app() { return *m_app; }
-    app::Tmain_frm& main() { return *m_main; }
+    app::MainWindow& main() { return *m_main; }
+    // A window's public interface, where another window would use it.
     template <class T> T& win(const QString& name) { return m_app->get<T>(name); }
+
+    // A window by its name (main_frm too), and a control by its path.
+    QWidget* window(const QString& name) const;
+    template <class T = QWidget> T* widget(const QString& path) const {
+        T* found = qobject_cast<T*>(object(path));
+        if (!found)
+            fail(QStringLiteral("no %1 at %2")
+                     .arg(QLatin1String(T::staticMetaObject.className()), path));
+        return found;
+    }
+    QAction* action(const QString& path) const { return widget<QAction>(path); }
+
+    // What the user does: click a button or menu item; type into a box (its text set and
+    // textEdited emitted, as typing does); pick a name from a combo box's list.
+    void click(const QString& path);
+    void type(const QString& path, const QString& text);
+    void pick(const QString& path, const QString& text);
+    // What the user sees: the text of a box, label, combo box or button; a combo box's
+    // list; a grid's column (by its title), rows and the current row's cell.
+    QString text(const QString& path) const;
+    QStringList items(const QString& path) const;
+    QStringList column(const QString& grid, const QString& title) const;
+    int rows(const QString& grid) const;
+    QString current(const QString& grid, const QString& title) const;
+    // Clicks the first row of the grid whose cell in that column reads text; true when
+    // that row is then current.
+    bool choose(const QString& grid, const QString& title, const QString& text);
+    bool chooseRow(const QString& grid, int row);
     // Hides every window, as the user closing them would, so the next opening reloads.
     void closeAll();
 
@@ -45,16 +86,23 @@ public:
     bool ended = false;
 
 private:
+    QObject* object(const QString& path) const;
+    QAbstractItemView* grid(const QString& path) const;
+    int columnOf(QAbstractItemView* grid, const QString& title) const;
+    bool reachable(QObject* control, const QString& path) const;
+    void fail(const QString& what) const;
+
     QTemporaryDir m_dir;
+    Seed m_seed;
     std::unique_ptr<ui::App> m_app;
-    app::Tmain_frm* m_main = nullptr;
+    app::MainWindow* m_main = nullptr;
 };
 
 } // namespace testing
 
 // Every box a test caused must have been checked, every queued answer used.
-#define TAVU_CHECK_BOXES(fx)                                                                  \
-    do {                                                                                      \
-        const QStringList left = (fx).msg.leftOver();                                         \
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1String("; "))));                 \
+#define TAVU_CHECK_BOXES(fx)                                                                       \
+    do {                                                                                           \
+        const QStringList left = (fx).msg.leftOver();                                              \
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1String("; "))));                      \
     } while (false)

@@ -2,8 +2,7 @@
 // writes a PNG of every window into the folder given (default: shots/).
 // Run it offscreen: QT_QPA_PLATFORM=offscreen build/tools/shots/shots shots
 
-#include "app/login_unit.h"
-#include "app/main_unit.h"
+#include "app/mainwindow.h"
 #include "app/startup.h"
 #include "fakes.h"
 #include "ui/app.h"
@@ -13,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -21,8 +21,7 @@
 
 namespace {
 
-void sampleRows(QSqlDatabase db)
-{
+void sampleRows(QSqlDatabase db) {
     const QStringList rows{
         "insert into invgroup(invgroupid,invgroupname) values('0001','วัสดุสำนักงาน'),"
         "('0002','วัสดุงานบ้านงานครัว')",
@@ -34,7 +33,8 @@ void sampleRows(QSqlDatabase db)
         "('000102000003','กระดาษถ่ายเอกสาร A4','รีม',115,45,100,10,'0001','02'),"
         "('000203000004','น้ำยาล้างจาน','ขวด',35.75,12,50,5,'0002','03')",
         "insert into company(compid,compname,compaddress,compphone,compfax) values"
-        "('0001','บริษัท ไทยเครื่องเขียน จำกัด','99 ถนนพหลโยธิน แขวงจตุจักร กรุงเทพฯ','021234567','021234568'),"
+        "('0001','บริษัท ไทยเครื่องเขียน จำกัด','99 ถนนพหลโยธิน แขวงจตุจักร "
+        "กรุงเทพฯ','021234567','021234568'),"
         "('0002','ห้างหุ้นส่วนจำกัด ศรีสยามพาณิชย์','12 ถนนมิตรภาพ อำเภอเมือง นครราชสีมา','044123456','')",
         "insert into invreceive(receiveid,receivedate,compid,purchaseno,invoiceno,totalprice,vat,"
         "netprice) values('R2569/001','2026-12-11','0001','PO-101','INV-555',254.125,16.625,237.5)",
@@ -46,12 +46,10 @@ void sampleRows(QSqlDatabase db)
     };
     QSqlQuery q(db);
     for (const QString& r : rows)
-        if (!q.exec(r))
-            std::fprintf(stderr, "sample row: %s\n", qPrintable(q.lastError().text()));
+        if (!q.exec(r)) std::fprintf(stderr, "sample row: %s\n", qPrintable(q.lastError().text()));
 }
 
-bool save(QWidget* w, const QString& folder)
-{
+bool save(QWidget* w, const QString& folder) {
     w->show();
     QApplication::processEvents();
     const QString file = QDir(folder).filePath(w->objectName() + ".png");
@@ -62,8 +60,7 @@ bool save(QWidget* w, const QString& folder)
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     ui::applyOfficeLook();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
@@ -80,23 +77,21 @@ int main(int argc, char* argv[])
         return 1;
     }
     sampleRows(app.db());
-    app::Tmain_frm* main = app::createWindows(app);
+    app::MainWindow* main = app::createWindows(app);
     main->show();
 
     bool ok = true;
     auto* login = app.window("login_frm");
     ok = save(login, folder) && ok;
     ok = save(main, folder) && ok; // disabled, under the login
-    auto& l = app.get<app::Tlogin_frm>("login_frm");
-    l.u_name->setText("admin");
-    l.u_pass->setText("admin");
-    l.ok_btnClick();
+    login->findChild<QLineEdit*>("u_name")->setText("admin");
+    login->findChild<QLineEdit*>("u_pass")->setText("admin");
+    login->findChild<QPushButton*>("ok_btn")->click();
     main->setObjectName("main_frm_logged_in");
     ok = save(main, folder) && ok;
     main->setObjectName("main_frm");
     for (const QString& name : app.windowNames()) {
-        if (name == "login_frm")
-            continue;
+        if (name == "login_frm") continue;
         ui::Window* w = app.window(name);
         ok = save(w, folder) && ok;
         w->hide();

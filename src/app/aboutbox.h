@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/window.h"
+
+#include <memory>
+
+namespace Ui {
+class about_frm;
+}
+
+namespace app {
+
+// The program's name and version and the maker's details.
+class AboutBox : public ui::Window {
+    Q_OBJECT
+public:
+    explicit AboutBox(ui::App& app);
+    ~AboutBox() override;
+
+private:
+    std::unique_ptr<Ui::about_frm> m_ui;
+};
+
+} // namespace app

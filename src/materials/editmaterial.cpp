@@ -1,0 +1,71 @@
+#include "materials/editmaterial.h"
+
+#include "data/values.h"
+#include "materials/materialcatalogue.h"
+#include "materials/materialfields.h"
+
+#include "ui_editmaterial.h"
+
+namespace materials {
+
+EditMaterial::EditMaterial(ui::App& app)
+    : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::edit_inv_frm>()),
+      m_query(app.db()) {
+    m_ui->setupUi(this);
+    connect(m_ui->add_btn, &QPushButton::clicked, this, &EditMaterial::save);
+    connect(m_ui->can_btn, &QPushButton::clicked, this, &EditMaterial::closeWindow);
+}
+
+EditMaterial::~EditMaterial() = default;
+
+void EditMaterial::edit(const QString& invid) {
+    m_invid = invid;
+    m_app.showModal(this);
+}
+
+void EditMaterial::load() {
+    m_query.set(QStringLiteral("select * from inv where invid = ?"), {m_invid}).open();
+    auto shown = [&](const char* column) {
+        const QString field = QLatin1String(column);
+        return data::displayText(m_query.value(field), field);
+    };
+    m_ui->fields->setEntry({shown("invname"), shown("highpoint"), shown("lowpoint"),
+                            shown("netqty"), shown("unitname"), shown("unitprice")});
+    QString group = m_query.field(QStringLiteral("invgroupid"));
+    QString type = m_query.field(QStringLiteral("invtypeid"));
+    m_ui->fields->showGroupAndType(m_query, group, type);
+}
+
+void EditMaterial::save() {
+    if (m_ui->fields->anyBlank()) {
+        m_app.msg().info(QStringLiteral("กรุณาตรวจสอบข้อมูลให้ถูกต้อง"));
+        return;
+    }
+    m_app.handle([&] {
+        const MaterialEntry item = m_ui->fields->entry();
+        const qint64 low = data::wholeNumber(item.low.trimmed());
+        const qint64 high = data::wholeNumber(item.high.trimmed());
+        const qint64 net = data::wholeNumber(item.onHand.trimmed());
+        if (net > high || low > high) {
+            m_app.msg().info(QStringLiteral("ข้อมูลไม่ถูกต้อง กรุณาตรวจสอบ"));
+            return;
+        }
+        const double price = data::decimalNumber(item.price.trimmed());
+
+        data::Transaction t(m_app.db());
+        m_query
+            .set(QStringLiteral("update inv set invname = ?,unitprice = ?\nwhere invid = ?"),
+                 {item.name, price, m_invid})
+            .exec();
+        m_query
+            .set(QStringLiteral("update inv set unitname = ?,highpoint = ?,lowpoint = ?\n"
+                                "where invid = ?"),
+                 {item.unit, high, low, m_invid})
+            .exec();
+        t.commit();
+
+        m_app.get<MaterialCatalogue>(QStringLiteral("inv_info_frm")).reloadItems();
+    });
+}
+
+} // namespace materials

@@ -1,0 +1,507 @@
+#include "materials/materialcatalogue.h"
+
+#include "data/numbering.h"
+#include "data/values.h"
+#include "materials/editmaterial.h"
+#include "materials/namecombo.h"
+#include "ui/bound.h"
+#include "ui/grid.h"
+
+#include "ui_materialcatalogue.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace materials {
+
+namespace {
+const QString groupsSql =
+    QStringLiteral("select * from invgroup order by invgroupname collate THAI");
+const QString typesSql =
+    QStringLiteral("select * from invtype where invgroupid = ?\norder by invtypename collate THAI");
+} // namespace
+
+MaterialCatalogue::MaterialCatalogue(ui::App& app)
+    : Window(app, Reload::AtCreation), m_ui(std::make_unique<Ui::inv_info_frm>()),
+      m_query(app.db()), m_items(app.db(), QStringLiteral("inv_query"), this) {
+    m_ui->setupUi(this);
+    m_ui->inv_list->setList(&m_items,
+                            {{QStringLiteral("InvID"), 15, QStringLiteral("เลขที่วัสดุ")},
+                             {QStringLiteral("InvName"), 30, QStringLiteral("วัสดุ")},
+                             {QStringLiteral("NetQty"), 10, QStringLiteral("จำนวนคงเหลือ")}});
+    m_ui->inv_name->bind(&m_items, QStringLiteral("InvName"));
+    m_ui->inv_net->bind(&m_items, QStringLiteral("NetQty"));
+    m_ui->DBText1->bind(&m_items, QStringLiteral("UnitName"));
+    m_ui->inv_max->bind(&m_items, QStringLiteral("HighPoint"));
+    m_ui->DBText2->bind(&m_items, QStringLiteral("UnitName"));
+    m_ui->inv_min->bind(&m_items, QStringLiteral("LowPoint"));
+    m_ui->DBText3->bind(&m_items, QStringLiteral("UnitName"));
+    m_ui->inv_uprice->bind(&m_items, QStringLiteral("UnitPrice"));
+    m_ui->inv_uname->bind(&m_items, QStringLiteral("UnitName"));
+    m_ui->inv_navi->setList(&m_items, app);
+
+    // Every box of the pane but the quantity on hand edits the current item in place; the
+    // quantity changes only through receipts and issues.
+    for (ui::BoundEdit* box : paneBoxes())
+        box->installEventFilter(this);
+    m_items.setLeaveRowCheck([this] { return leaveRow(); });
+    connect(&m_items, &data::ListQuery::reopened, this, [this] { m_stale = false; });
+
+    connect(m_ui->invgr_cbx, &NameCombo::changed, this, &MaterialCatalogue::groupChanged);
+    connect(m_ui->invtype_cbx, &NameCombo::changed, this, &MaterialCatalogue::typeChanged);
+    connect(m_ui->add_invgr, &QPushButton::clicked, this, &MaterialCatalogue::addGroup);
+    connect(m_ui->edit_invgr, &QPushButton::clicked, this, &MaterialCatalogue::renameGroup);
+    connect(m_ui->del_invgr, &QPushButton::clicked, this, &MaterialCatalogue::deleteGroup);
+    connect(m_ui->add_invtype, &QPushButton::clicked, this, &MaterialCatalogue::addType);
+    connect(m_ui->edit_invtype, &QPushButton::clicked, this, &MaterialCatalogue::renameType);
+    connect(m_ui->del_invtype, &QPushButton::clicked, this, &MaterialCatalogue::deleteType);
+    connect(m_ui->find_inv, &QPushButton::clicked, this, &MaterialCatalogue::search);
+    connect(m_ui->add_inv, &QPushButton::clicked, this, &MaterialCatalogue::addItem);
+    connect(m_ui->edit_inv, &QPushButton::clicked, this, &MaterialCatalogue::editItem);
+    connect(m_ui->del_inv, &QPushButton::clicked, this, &MaterialCatalogue::deleteItem);
+}
+
+MaterialCatalogue::~MaterialCatalogue() = default;
+
+void MaterialCatalogue::reloadItems() {
+    m_items.open();
+}
+
+void MaterialCatalogue::findMaterial() {
+    m_app.showModal(this);
+}
+
+QList<ui::BoundEdit*> MaterialCatalogue::paneBoxes() const {
+    return {m_ui->inv_name, m_ui->inv_max, m_ui->inv_min, m_ui->inv_uprice, m_ui->inv_uname};
+}
+
+void MaterialCatalogue::refillGroups() {
+    m_query.set(groupsSql).open();
+    m_ui->invgr_cbx->setNames(columnOf(m_query, QStringLiteral("invgroupname")));
+}
+
+void MaterialCatalogue::refillTypes() {
+    m_query.set(typesSql, {m_groupId}).open();
+    m_ui->invtype_cbx->setNames(columnOf(m_query, QStringLiteral("invtypename")));
+}
+
+void MaterialCatalogue::openItems(const QString& sql, const QVariantList& values) {
+    m_items.openWith(sql, values);
+}
+
+void MaterialCatalogue::load() {
+    m_ui->invgr_cbx->clearAll();
+    m_ui->invtype_cbx->clearAll();
+    m_query.set(groupsSql).open();
+    m_groupId = m_query.field(QStringLiteral("invgroupid"));
+    m_ui->invgr_cbx->setText(m_query.field(QStringLiteral("invgroupname")));
+    m_ui->invgr_cbx->setNames(columnOf(m_query, QStringLiteral("invgroupname")));
+    m_query.set(typesSql, {m_groupId}).open();
+    m_typeId = m_query.field(QStringLiteral("invtypeid"));
+    m_ui->invtype_cbx->setText(m_query.field(QStringLiteral("invtypename")));
+    m_ui->invtype_cbx->setNames(columnOf(m_query, QStringLiteral("invtypename")));
+    openItems(QStringLiteral("select * from inv where invgroupid = ? and invtypeid = ?\n"
+                             "order by invname collate THAI"),
+              {m_groupId, m_typeId});
+}
+
+void MaterialCatalogue::groupChanged() {
+    if (!writePane()) {
+        m_ui->invgr_cbx->revert();
+        return;
+    }
+    m_app.handle([&] {
+        m_ui->invtype_cbx->clearAll();
+        m_typeId.clear();
+        m_query
+            .set(QStringLiteral("select * from invgroup where invgroupname = ?"),
+                 {m_ui->invgr_cbx->text()})
+            .open();
+        m_groupId = m_query.field(QStringLiteral("invgroupid"));
+        refillTypes();
+        openItems(
+            QStringLiteral("select * from inv where invgroupid = ?\norder by invname collate THAI"),
+            {m_groupId});
+    });
+}
+
+void MaterialCatalogue::typeChanged() {
+    if (!writePane()) {
+        m_ui->invtype_cbx->revert();
+        return;
+    }
+    m_app.handle([&] {
+        m_query
+            .set(QStringLiteral("select * from invtype where invtypename = ? and invgroupid = ?"),
+                 {m_ui->invtype_cbx->text(), m_groupId})
+            .open();
+        m_typeId = m_query.field(QStringLiteral("invtypeid"));
+        openItems(QStringLiteral("select * from inv where invtypeid = ? and invgroupid = ?\n"
+                                 "order by invname collate THAI"),
+                  {m_typeId, m_groupId});
+    });
+}
+
+QString MaterialCatalogue::nameRefusal(const QString& name, const QString& table,
+                                       const QString& column, const QString& empty,
+                                       const QString& tooLong, const QString& present) {
+    if (name.trimmed().isEmpty()) return empty;
+    if (data::charCount(name) > 30) return tooLong;
+    m_query.set(QStringLiteral("select * from %1 where %2 = ?").arg(table, column), {name}).open();
+    if (!m_query.isEmpty()) return present;
+    return {};
+}
+
+void MaterialCatalogue::addGroup() {
+    if (!writePane()) return;
+    m_app.handle([&] {
+        const QString name = m_app.msg().input(QStringLiteral("เพิ่มรายชื่อกลุ่มวัสดุ"),
+                                               QStringLiteral("กลุ่มวัสดุ"), QString());
+        const QString refusal =
+            nameRefusal(name, QStringLiteral("invgroup"), QStringLiteral("invgroupname"),
+                        QStringLiteral("กรุณากรอกชื่อกลุ่มวัสดุ"),
+                        QStringLiteral("ชื่อกลุ่มวัสดุมีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
+                        QStringLiteral("พบชื่อกลุ่มวัสดุที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"));
+        if (!refusal.isEmpty()) {
+            m_app.msg().info(refusal);
+            return;
+        }
+        data::Transaction t(m_app.db());
+        m_query.set(QStringLiteral("insert into invgroup(invgroupname) values(?)"), {name}).exec();
+        data::assignId(m_query, data::numbered::invgroup);
+        t.commit();
+
+        // Both boxes are emptied, and with them the ids; the list shows every item.
+        m_ui->invgr_cbx->clearAll();
+        m_ui->invtype_cbx->clearAll();
+        m_groupId.clear();
+        m_typeId.clear();
+        refillGroups();
+        openItems(QStringLiteral("select * from inv order by invname collate THAI"));
+    });
+}
+
+void MaterialCatalogue::renameGroup() {
+    const QString shown = m_ui->invgr_cbx->text();
+    if (shown.isEmpty() || m_groupId.isEmpty()) {
+        m_app.msg().info(QStringLiteral("กรุณากรอกชื่อกลุ่มวัสดุ"));
+        return;
+    }
+    m_app.handle([&] {
+        const QString name =
+            m_app.msg().input(QStringLiteral("แก้ไขรายชื่อกลุ่มวัสดุ"), QStringLiteral("กลุ่มวัสดุ"), shown);
+        const QString refusal = nameRefusal(
+            name, QStringLiteral("invgroup"), QStringLiteral("invgroupname"),
+            QStringLiteral("กรุณากรอกชื่อกลุ่มวัสดุ"), QStringLiteral("ชื่อกลุ่มวัสดุมีความยาวเกิน 30 ตัวอักษร"),
+            QStringLiteral("พบรายชื่อกลุ่มวัสดุนี่อยู่ในฐานขอ้มูล ไม่สามารถทำรายการได้"));
+        if (!refusal.isEmpty()) {
+            m_app.msg().info(refusal);
+            return;
+        }
+        data::Transaction t(m_app.db());
+        m_query
+            .set(QStringLiteral("update invgroup set invgroupname = ?\nwhere invgroupid = ?"),
+                 {name, m_groupId})
+            .exec();
+        t.commit();
+        refillGroups();
+        m_ui->invgr_cbx->setText(name);
+    });
+}
+
+void MaterialCatalogue::deleteGroup() {
+    if (!writePane()) return;
+    const QString shown = m_ui->invgr_cbx->text();
+    if (!m_app.msg().confirm(ui::deleteQuestion(shown))) return;
+    if (shown.isEmpty() || m_groupId.isEmpty()) {
+        m_app.msg().info(QStringLiteral("กรุณาเลือกกลุ่มวัสดุที่ต้องการ"));
+        return;
+    }
+    m_app.handle([&] {
+        // The group goes with every item filed under it, whatever its type, and its types.
+        data::Transaction t(m_app.db());
+        m_query.set(QStringLiteral("delete from inv where invgroupid = ?"), {m_groupId}).exec();
+        m_query.set(QStringLiteral("delete from invtype where invgroupid = ?"), {m_groupId}).exec();
+        m_query.set(QStringLiteral("delete from invgroup where invgroupid = ?"), {m_groupId})
+            .exec();
+        t.commit();
+
+        m_groupId.clear();
+        m_typeId.clear();
+        m_ui->invtype_cbx->clearAll();
+        m_ui->invgr_cbx->setText(QString());
+        refillGroups();
+        openItems(QStringLiteral("select * from inv order by invname collate THAI"));
+    });
+}
+
+void MaterialCatalogue::addType() {
+    if (m_ui->invgr_cbx->text().isEmpty() || m_groupId.isEmpty()) {
+        m_app.msg().info(QStringLiteral("กรุณาเลือกกลุ่มวัสดุที่ต้องการ"));
+        return;
+    }
+    if (!writePane()) return;
+    m_app.handle([&] {
+        const QString name = m_app.msg().input(QStringLiteral("เพิ่มรายชื่อประเภทวัสดุ"),
+                                               QStringLiteral("ประเภทวัสดุ"), QString());
+        // A type name is unique over all groups.
+        const QString refusal =
+            nameRefusal(name, QStringLiteral("invtype"), QStringLiteral("invtypename"),
+                        QStringLiteral("กรุณากรอกชื่อประเภทวัสดุ"),
+                        QStringLiteral("ชื่อประเภทวัสดุมีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
+                        QStringLiteral("พบชื่อประเภทวัสดุที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"));
+        if (!refusal.isEmpty()) {
+            m_app.msg().info(refusal);
+            return;
+        }
+        data::Transaction t(m_app.db());
+        m_query
+            .set(QStringLiteral("insert into invtype(invtypename,invgroupid) values(?,?)"),
+                 {name, m_groupId})
+            .exec();
+        const QString id = data::assignId(m_query, data::numbered::invtype);
+        t.commit();
+
+        // The type box is emptied, and with it the type id.
+        m_ui->invtype_cbx->setText(QString());
+        m_typeId.clear();
+        refillTypes();
+        openItems(QStringLiteral("select * from inv where invgroupid = ? and invtypeid = ?\n"
+                                 "order by invname collate THAI"),
+                  {m_groupId, id});
+    });
+}
+
+void MaterialCatalogue::renameType() {
+    const QString shown = m_ui->invtype_cbx->text();
+    if (shown.isEmpty() || m_typeId.isEmpty()) {
+        m_app.msg().info(QStringLiteral("กรุณากรอกชื่อประเภทวัสดุ"));
+        return;
+    }
+    m_app.handle([&] {
+        const QString name = m_app.msg().input(QStringLiteral("แก้ไขรายชื่อประเภทวัสดุ"),
+                                               QStringLiteral("ประเภทวัสดุ"), shown);
+        const QString refusal =
+            nameRefusal(name, QStringLiteral("invtype"), QStringLiteral("invtypename"),
+                        QStringLiteral("กรุณากรอกชื่อประเภทวัสดุ"),
+                        QStringLiteral("ชื่อประเภทวัสดุมีความยาวเกิน 30 ตัวอักษร"),
+                        QStringLiteral("พบชื่อประเภทวัสดุที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"));
+        if (!refusal.isEmpty()) {
+            m_app.msg().info(refusal);
+            return;
+        }
+        data::Transaction t(m_app.db());
+        m_query
+            .set(QStringLiteral("update invtype set invtypename = ?\nwhere invtypeid = ?"),
+                 {name, m_typeId})
+            .exec();
+        t.commit();
+        refillTypes();
+        m_ui->invtype_cbx->setText(name);
+    });
+}
+
+void MaterialCatalogue::deleteType() {
+    // With no type chosen there is nothing to delete.
+    const QString shown = m_ui->invtype_cbx->text();
+    if (shown.isEmpty() || m_typeId.isEmpty()) return;
+    if (!writePane()) return;
+    if (!m_app.msg().confirm(ui::deleteQuestion(shown))) return;
+    m_app.handle([&] {
+        data::Transaction t(m_app.db());
+        m_query
+            .set(QStringLiteral("delete from inv where invtypeid = ? and invgroupid = ?"),
+                 {m_typeId, m_groupId})
+            .exec();
+        m_query.set(QStringLiteral("delete from invtype where invtypeid = ?"), {m_typeId}).exec();
+        t.commit();
+
+        m_typeId.clear();
+        m_ui->invtype_cbx->setText(QString());
+        refillTypes();
+        openItems(
+            QStringLiteral("select * from inv where invgroupid = ?\norder by invname collate THAI"),
+            {m_groupId});
+    });
+}
+
+void MaterialCatalogue::search() {
+    const QString key = m_ui->inv_key->text();
+    if (key.isEmpty()) {
+        m_app.msg().info(QStringLiteral("ไม่สามารถสืบค้นได้ กรุณาระบุคำสำคัญที่ต้องการค้นหา"));
+        return;
+    }
+    if (!writePane()) return;
+    m_app.handle([&] {
+        openItems(QStringLiteral("select * from inv where invname LIKE ? ESCAPE '\\'\n"
+                                 "order by invname collate THAI"),
+                  {data::likeContaining(key)});
+        // The first item found makes its group and type current, and the boxes show them.
+        m_groupId = m_items.field(QStringLiteral("invgroupid"));
+        m_typeId = m_items.field(QStringLiteral("invtypeid"));
+        m_query.set(QStringLiteral("select * from invgroup where invgroupid = ?"), {m_groupId})
+            .open();
+        m_ui->invgr_cbx->setText(m_query.field(QStringLiteral("invgroupname")));
+        refillTypes();
+        m_query.set(QStringLiteral("select * from invtype where invtypeid = ?"), {m_typeId}).open();
+        m_ui->invtype_cbx->setText(m_query.field(QStringLiteral("invtypename")));
+    });
+}
+
+void MaterialCatalogue::addItem() {
+    if (!writePane()) return;
+    m_app.showModal(QStringLiteral("add_inv_frm"));
+}
+
+void MaterialCatalogue::editItem() {
+    if (!writePane()) return;
+    m_app.get<EditMaterial>(QStringLiteral("edit_inv_frm"))
+        .edit(m_items.field(QStringLiteral("invid")));
+}
+
+void MaterialCatalogue::deleteItem() {
+    const bool any = m_items.currentRow() >= 0;
+    const QString invid = m_items.field(QStringLiteral("invid"));
+    if (!m_app.msg().confirm(ui::deleteQuestion(m_items.field(QStringLiteral("invname"))))) return;
+    if (!any) return; // an empty list: nothing to delete
+    discardPane();    // the item goes, and what was typed about it with it
+    m_app.handle([&] {
+        data::Transaction t(m_app.db());
+        m_query.set(QStringLiteral("delete from inv where invid = ?"), {invid}).exec();
+        t.commit();
+        m_items.open();
+    });
+}
+
+bool MaterialCatalogue::postPane(bool* wrote) {
+    *wrote = false;
+    if (m_items.currentRow() < 0) return true;
+    QList<ui::BoundEdit*> changed;
+    for (ui::BoundEdit* box : paneBoxes()) {
+        if (box->edited()) changed << box;
+    }
+    if (changed.isEmpty()) return true;
+
+    m_app.handle([&] {
+        for (ui::BoundEdit* box : changed) {
+            if (box->text().trimmed().isEmpty()) {
+                m_app.msg().info(QStringLiteral("กรุณาตรวจสอบข้อมูลให้ถูกต้อง"));
+                return;
+            }
+        }
+        QStringList sets;
+        QVariantList values;
+        // A box left alone keeps the stored value; an edited one is converted first.
+        QVariant high = m_items.value(QStringLiteral("highpoint"));
+        QVariant low = m_items.value(QStringLiteral("lowpoint"));
+        for (ui::BoundEdit* box : changed) {
+            const QString text = box->text();
+            QVariant value = text;
+            if (box == m_ui->inv_max)
+                value = high = data::wholeNumber(text.trimmed());
+            else if (box == m_ui->inv_min)
+                value = low = data::wholeNumber(text.trimmed());
+            else if (box == m_ui->inv_uprice)
+                value = data::decimalNumber(text.trimmed());
+            sets << box->field().toLower() + QStringLiteral(" = ?");
+            values << value;
+        }
+        // New limits obey the rules of the edit window; a quantity that receipts took
+        // above the high limit does not stop a change of name, price or unit.
+        if (changed.contains(m_ui->inv_max) || changed.contains(m_ui->inv_min)) {
+            const QVariant net = m_items.value(QStringLiteral("netqty"));
+            const bool netAbove =
+                !net.isNull() && !high.isNull() && net.toLongLong() > high.toLongLong();
+            const bool lowAbove =
+                !low.isNull() && !high.isNull() && low.toLongLong() > high.toLongLong();
+            if (netAbove || lowAbove) {
+                m_app.msg().info(QStringLiteral("ข้อมูลไม่ถูกต้อง กรุณาตรวจสอบ"));
+                return;
+            }
+        }
+        values << m_items.field(QStringLiteral("invid"));
+        data::Transaction t(m_app.db());
+        m_query
+            .set(QStringLiteral("update inv set ") + sets.join(QLatin1Char(',')) +
+                     QStringLiteral("\nwhere invid = ?"),
+                 values)
+            .exec();
+        t.commit();
+        *wrote = true;
+    });
+    return *wrote;
+}
+
+bool MaterialCatalogue::leaveRow() {
+    bool wrote = false;
+    if (!postPane(&wrote)) return false;
+    if (wrote) {
+        // The list still holds the item as it was. A re-run of the list that follows
+        // shows it as written; after a move to another row it is read again once the
+        // move is done.
+        m_stale = true;
+        QTimer::singleShot(0, this, &MaterialCatalogue::refreshWritten);
+    }
+    return true;
+}
+
+bool MaterialCatalogue::writePane() {
+    bool wrote = false;
+    if (!postPane(&wrote)) return false;
+    if (wrote) {
+        m_stale = true;
+        refreshWritten();
+    }
+    return true;
+}
+
+void MaterialCatalogue::discardPane() {
+    for (ui::BoundEdit* box : paneBoxes())
+        box->load();
+}
+
+void MaterialCatalogue::refreshWritten() {
+    if (!m_stale || !m_items.isOpen()) return;
+    const QString invid = m_items.field(QStringLiteral("invid"));
+    discardPane(); // written already; the re-run loads the stored values
+    if (m_app.handle([&] { m_items.reopen(); })) showItem(invid);
+}
+
+void MaterialCatalogue::showItem(const QString& invid) {
+    const int row = m_items.currentRow();
+    if (row < 0 || m_items.field(QStringLiteral("invid")) == invid) return;
+    // A renamed item moves in the name order, which shifts its neighbours by one.
+    for (int near : {row - 1, row + 1}) {
+        if (m_items.value(near, QStringLiteral("invid")).toString() == invid) {
+            m_items.setCurrentRow(near);
+            return;
+        }
+    }
+    const int rows = m_items.rowCount();
+    for (int r = 0; r < rows; ++r) {
+        if (m_items.value(r, QStringLiteral("invid")).toString() == invid) {
+            m_items.setCurrentRow(r);
+            return;
+        }
+    }
+}
+
+void MaterialCatalogue::done(int result) {
+    if (isVisible() && !writePane()) return;
+    Window::done(result);
+}
+
+bool MaterialCatalogue::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        for (ui::BoundEdit* box : paneBoxes()) {
+            if (box->edited()) {
+                discardPane();
+                return true;
+            }
+        }
+    }
+    return Window::eventFilter(watched, event);
+}
+
+} // namespace materials

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "data/listquery.h"
+#include "data/query.h"
+#include "ui/window.h"
+
+#include <memory>
+
+namespace Ui {
+class inv_info_frm;
+}
+namespace ui {
+class BoundEdit;
+}
+
+namespace materials {
+
+// The material catalogue: the material groups and their types in the upper right, the
+// items of the chosen group and type in the list, a search by name, and the current item
+// in the detail pane, where its name, limits, price and unit are edited in place. The
+// receipt and issue windows open it as their material finder.
+class MaterialCatalogue : public ui::Window {
+    Q_OBJECT
+public:
+    explicit MaterialCatalogue(ui::App& app);
+    ~MaterialCatalogue() override;
+
+    // The group and the type the boxes show, under which a new item is filed ("" when
+    // none is chosen).
+    const QString& currentGroupId() const { return m_groupId; }
+    const QString& currentTypeId() const { return m_typeId; }
+    // Lists the items again after another window wrote one.
+    void reloadItems();
+    // Opens the catalogue for the user to look an item id up.
+    void findMaterial();
+
+protected:
+    void load() override;
+    // Closing writes the pane's changes first; a refused change keeps the window open.
+    void done(int result) override;
+    // Esc in the pane gives up its changes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void groupChanged();
+    void typeChanged();
+    void addGroup();
+    void renameGroup();
+    void deleteGroup();
+    void addType();
+    void renameType();
+    void deleteType();
+    void search();
+    void addItem();
+    void editItem();
+    void deleteItem();
+
+private:
+    // Writes what the user changed in the detail pane to the current item, after its
+    // checks. True when there was nothing to write or it was written; false, with the
+    // message shown, when the change was refused or the write failed.
+    bool writePane();
+    QList<ui::BoundEdit*> paneBoxes() const;
+    // Checks and writes the pane's changes; *wrote tells whether a row was written.
+    bool postPane(bool* wrote);
+    // The list's check before its current row is left.
+    bool leaveRow();
+    void discardPane();
+    void refreshWritten();
+    void showItem(const QString& invid);
+    void refillGroups();
+    void refillTypes();
+    void openItems(const QString& sql, const QVariantList& values = {});
+    // The first refusal of a typed name ("" when it may be used): empty, longer than 30
+    // characters, or already the name of a row of the table.
+    QString nameRefusal(const QString& name, const QString& table, const QString& column,
+                        const QString& empty, const QString& tooLong, const QString& present);
+
+    std::unique_ptr<Ui::inv_info_frm> m_ui;
+    data::Query m_query;
+    data::ListQuery m_items;
+    QString m_groupId;    // the group shown in invgr_cbx
+    QString m_typeId;     // the type shown in invtype_cbx
+    bool m_stale = false; // the list shows an item as it was before the pane wrote it
+};
+
+} // namespace materials

@@ -1,0 +1,60 @@
+#include "materials/receiptlist.h"
+
+#include "ui/bound.h"
+#include "ui/grid.h"
+
+#include "ui_receiptlist.h"
+
+namespace materials {
+
+ReceiptList::ReceiptList(ui::App& app)
+    : Window(app, Reload::AtCreation), m_ui(std::make_unique<Ui::rec_list_frm>()),
+      m_receipts(app.db(), QStringLiteral("rec_query"), this),
+      m_lines(app.db(), QStringLiteral("item_query"), this),
+      m_company(app.db(), QStringLiteral("table"), this) {
+    m_ui->setupUi(this);
+    m_lines.setMaster(&m_receipts, {QStringLiteral("receiveid")});
+    m_company.setMaster(&m_receipts, {QStringLiteral("compid")});
+
+    m_ui->rec_list->setList(&m_receipts,
+                            {{QStringLiteral("ReceiveID"), 10, QStringLiteral("เลขที่ใบรับวัสดุ")},
+                             {QStringLiteral("ReceiveDate"), 18, QStringLiteral("วันที่รับ")},
+                             {QStringLiteral("TotalPrice"), 20, QStringLiteral("ราคารวม")}});
+    m_ui->rec_id->bind(&m_receipts, QStringLiteral("ReceiveID"));
+    m_ui->order_id->bind(&m_receipts, QStringLiteral("PurchaseNo"));
+    m_ui->invoice_id->bind(&m_receipts, QStringLiteral("InvoiceNo"));
+    m_ui->rec_date->bind(&m_receipts, QStringLiteral("ReceiveDate"));
+    m_ui->comp_name->bind(&m_company, QStringLiteral("CompName"));
+    m_ui->tot_price->bind(&m_receipts, QStringLiteral("NetPrice"));
+    m_ui->vat->bind(&m_receipts, QStringLiteral("Vat"));
+    m_ui->DBEdit1->bind(&m_receipts, QStringLiteral("TotalPrice"));
+    m_ui->rec_navi->setList(&m_receipts, app);
+    m_ui->item_list->setList(&m_lines,
+                             {{QStringLiteral("InvID"), 21, QStringLiteral("เลขที่วัสดุ")},
+                              {QStringLiteral("InvName"), 30, QStringLiteral("วัสดุ")},
+                              {QStringLiteral("UnitPrice"), 20, QStringLiteral("ราคาต่อหน่วย")},
+                              {QStringLiteral("Qty"), 10, QStringLiteral("จำนวน")},
+                              {QStringLiteral("TotalPrice"), 20, QStringLiteral("ราคารวม")}});
+
+    connect(m_ui->new_order, &QPushButton::clicked, this, &ReceiptList::newReceipt);
+}
+
+ReceiptList::~ReceiptList() = default;
+
+// The lists open once, at start; a save re-opens the receipts, and the lines and the
+// company follow the current receipt.
+void ReceiptList::load() {
+    m_lines.openWith(QStringLiteral("select rowid, * from invreceive2 where receiveid = ?"));
+    m_company.openWith(QStringLiteral("select * from company where compid = ?"));
+    m_receipts.openWith(QStringLiteral("select * from invreceive"));
+}
+
+void ReceiptList::reload() {
+    m_receipts.open();
+}
+
+void ReceiptList::newReceipt() {
+    m_app.showModal(QStringLiteral("new_rec_frm"));
+}
+
+} // namespace materials

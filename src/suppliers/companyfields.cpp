@@ -1,0 +1,55 @@
+#include "suppliers/companyfields.h"
+
+#include "data/query.h"
+#include "ui/app.h"
+
+#include "ui_companyfields.h"
+
+namespace suppliers {
+
+CompanyFields::CompanyFields(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::CompanyFields>()) {
+    m_ui->setupUi(this);
+}
+
+CompanyFields::~CompanyFields() = default;
+
+CompanyEntry CompanyFields::entry() const {
+    return {m_ui->comp_name->text(), m_ui->comp_addr->text(), m_ui->comp_phone->text(),
+            m_ui->comp_fax->text()};
+}
+
+void CompanyFields::setEntry(const CompanyEntry& e) {
+    m_ui->comp_name->setText(e.name);
+    m_ui->comp_addr->setText(e.address);
+    m_ui->comp_phone->setText(e.phone);
+    m_ui->comp_fax->setText(e.fax);
+}
+
+void CompanyFields::clear() {
+    for (QLineEdit* e : {m_ui->comp_name, m_ui->comp_addr, m_ui->comp_phone, m_ui->comp_fax})
+        e->clear();
+}
+
+bool companyNameFree(ui::App& app, data::Query& query, const QString& name, const QString* except) {
+    if (name.trimmed().isEmpty()) {
+        app.msg().info(QStringLiteral("กรุณากรอกชื่อบริษัท"));
+        return false;
+    }
+    bool taken = false;
+    if (!app.handle([&] {
+            if (except)
+                query.set(
+                    QStringLiteral("select * from company where compname = ? and compid <> ?"),
+                    {name, *except});
+            else
+                query.set(QStringLiteral("select * from company where compname = ?"), {name});
+            query.open();
+            taken = !query.isEmpty();
+        }))
+        return false; // the error box has been shown; nothing is written
+    if (taken) app.msg().info(QStringLiteral("พบชื่อบริษัทที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"));
+    return !taken;
+}
+
+} // namespace suppliers

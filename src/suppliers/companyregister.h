@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/listquery.h"
+#include "data/query.h"
+#include "ui/window.h"
+
+#include <memory>
+
+namespace Ui {
+class comp_info_frm;
+}
+
+namespace suppliers {
+
+// The register of supplier and repair companies: the list by name, a search by part of
+// the name, and the add, edit and delete buttons. Receipt and repair windows open it to
+// look a company id up.
+class CompanyRegister : public ui::Window {
+    Q_OBJECT
+public:
+    explicit CompanyRegister(ui::App& app);
+    ~CompanyRegister() override;
+
+    // Opens the register for the user to look a company id up.
+    void findCompany();
+    // Lists every company by name again, dropping a search that was shown.
+    void showAll();
+    // Runs the list's statement again, after a company was changed: a search stays shown.
+    void reload();
+
+protected:
+    void load() override;
+
+private slots:
+    void addCompany();
+    void editCompany();
+    void deleteCompany();
+    void search();
+
+private:
+    std::unique_ptr<Ui::comp_info_frm> m_ui;
+    data::ListQuery m_companies;
+    data::Query m_query;
+};
+
+} // namespace suppliers

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/query.h"
+#include "ui/window.h"
+
+#include <memory>
+
+namespace Ui {
+class edit_comp_frm;
+}
+
+namespace suppliers {
+
+// Changes a company of the register; loaded at each opening, and left open after a save.
+class EditCompany : public ui::Window {
+    Q_OBJECT
+public:
+    explicit EditCompany(ui::App& app);
+    ~EditCompany() override;
+
+    // Opens the window on the company.
+    void edit(const QString& compid);
+
+protected:
+    void load() override;
+
+private slots:
+    void save();
+
+private:
+    std::unique_ptr<Ui::edit_comp_frm> m_ui;
+    data::Query m_query;
+    QString m_compid;
+};
+
+} // namespace suppliers

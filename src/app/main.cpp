@@ -1,4 +1,4 @@
-#include "app/main_unit.h"
+#include "app/mainwindow.h"
 #include "app/startup.h"
 #include "data/database.h"
 #include "ui/look.h"
@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
         messages.error(app.databaseError());
         return 1;
     }
-    app::Tmain_frm* main = app::createWindows(app);
+    app::MainWindow* main = app::createWindows(app);
     main->show();
     if (QWidget* login = app.window(QStringLiteral("login_frm"))) {
         login->raise();

@@ -4,7 +4,6 @@
 #include "data/passwords.h"
 #include "data/sortkey.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,21 +30,6 @@ QString defaultDatabasePath()
 }
 
 namespace {
-
-// Dictionary order of Thai names: words that start with a leading vowel sort by their
-// consonant. One collator serves every connection of the run.
-int thaiCompare(void* collator, int len1, const void* s1, int len2, const void* s2)
-{
-    const QStringView a(static_cast<const char16_t*>(s1), len1 / 2);
-    const QStringView b(static_cast<const char16_t*>(s2), len2 / 2);
-    return static_cast<QCollator*>(collator)->compare(a, b);
-}
-
-QCollator* thaiCollator()
-{
-    static QCollator collator(QLocale(QLocale::Thai, QLocale::Thailand));
-    return &collator;
-}
 
 sqlite3* handleOf(const QSqlDatabase& db)
 {
@@ -200,11 +184,6 @@ bool Database::configure(QSqlDatabase& db)
     // An unknown double-quoted word must fail, not turn into a string.
     sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    if (sqlite3_create_collation_v2(h, "THAI", SQLITE_UTF16_ALIGNED, thaiCollator(), thaiCompare,
-                                    nullptr) != SQLITE_OK) {
-        m_error = QString::fromUtf8(sqlite3_errmsg(h));
-        return false;
-    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "materials/editmaterial.h"
 
+#include "data/sortkey.h"
 #include "data/values.h"
 #include "materials/materialcatalogue.h"
 #include "materials/materialfields.h"
@@ -31,6 +32,9 @@ void EditMaterial::load() {
     };
     m_ui->fields->setEntry({shown("invname"), shown("highpoint"), shown("lowpoint"),
                             shown("netqty"), shown("unitname"), shown("unitprice")});
+    // A price shows at most 15 digits; left as shown, it keeps every digit it has.
+    m_storedPrice = m_query.value(QStringLiteral("unitprice"));
+    m_shownPrice = shown("unitprice");
     QString group = m_query.field(QStringLiteral("invgroupid"));
     QString type = m_query.field(QStringLiteral("invtypeid"));
     m_ui->fields->showGroupAndType(m_query, group, type);
@@ -42,7 +46,9 @@ void EditMaterial::save() {
         return;
     }
     m_app.handle([&] {
-        const MaterialEntry item = m_ui->fields->entry();
+        MaterialEntry item = m_ui->fields->entry();
+        item.name = item.name.trimmed();
+        item.unit = item.unit.trimmed();
         const qint64 low = data::wholeNumber(item.low.trimmed());
         const qint64 high = data::wholeNumber(item.high.trimmed());
         const qint64 net = data::wholeNumber(item.onHand.trimmed());
@@ -50,12 +56,15 @@ void EditMaterial::save() {
             m_app.msg().info(QStringLiteral("ข้อมูลไม่ถูกต้อง กรุณาตรวจสอบ"));
             return;
         }
-        const double price = data::decimalNumber(item.price.trimmed());
+        const QVariant price = item.price == m_shownPrice && !m_storedPrice.isNull()
+                                   ? m_storedPrice
+                                   : QVariant(data::decimalNumber(item.price.trimmed()));
 
         data::Transaction t(m_app.db());
         m_query
-            .set(QStringLiteral("update inv set invname = ?,unitprice = ?\nwhere invid = ?"),
-                 {item.name, price, m_invid})
+            .set(QStringLiteral("update inv set invname = ?,invname_key = ?,unitprice = ?\n"
+                                "where invid = ?"),
+                 {item.name, data::thaiSortKey(item.name), price, m_invid})
             .exec();
         m_query
             .set(QStringLiteral("update inv set unitname = ?,highpoint = ?,lowpoint = ?\n"

@@ -33,6 +33,8 @@ private:
     std::unique_ptr<Ui::edit_inv_frm> m_ui;
     data::Query m_query;
     QString m_invid;
+    QVariant m_storedPrice; // the unit price as stored, and as the box showed it
+    QString m_shownPrice;
 };
 
 } // namespace materials

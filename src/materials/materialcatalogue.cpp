@@ -1,6 +1,7 @@
 #include "materials/materialcatalogue.h"
 
 #include "data/numbering.h"
+#include "data/sortkey.h"
 #include "data/values.h"
 #include "materials/editmaterial.h"
 #include "materials/namecombo.h"
@@ -16,9 +17,9 @@ namespace materials {
 
 namespace {
 const QString groupsSql =
-    QStringLiteral("select * from invgroup order by invgroupname collate THAI");
+    QStringLiteral("select * from invgroup order by invgroupname_key");
 const QString typesSql =
-    QStringLiteral("select * from invtype where invgroupid = ?\norder by invtypename collate THAI");
+    QStringLiteral("select * from invtype where invgroupid = ?\norder by invtypename_key");
 } // namespace
 
 MaterialCatalogue::MaterialCatalogue(ui::App& app)
@@ -101,7 +102,7 @@ void MaterialCatalogue::load() {
     m_ui->invtype_cbx->setText(m_query.field(QStringLiteral("invtypename")));
     m_ui->invtype_cbx->setNames(columnOf(m_query, QStringLiteral("invtypename")));
     openItems(QStringLiteral("select * from inv where invgroupid = ? and invtypeid = ?\n"
-                             "order by invname collate THAI"),
+                             "order by invname_key"),
               {m_groupId, m_typeId});
 }
 
@@ -120,7 +121,7 @@ void MaterialCatalogue::groupChanged() {
         m_groupId = m_query.field(QStringLiteral("invgroupid"));
         refillTypes();
         openItems(
-            QStringLiteral("select * from inv where invgroupid = ?\norder by invname collate THAI"),
+            QStringLiteral("select * from inv where invgroupid = ?\norder by invname_key"),
             {m_groupId});
     });
 }
@@ -137,7 +138,7 @@ void MaterialCatalogue::typeChanged() {
             .open();
         m_typeId = m_query.field(QStringLiteral("invtypeid"));
         openItems(QStringLiteral("select * from inv where invtypeid = ? and invgroupid = ?\n"
-                                 "order by invname collate THAI"),
+                                 "order by invname_key"),
                   {m_typeId, m_groupId});
     });
 }
@@ -156,7 +157,7 @@ void MaterialCatalogue::addGroup() {
     if (!writePane()) return;
     m_app.handle([&] {
         const QString name = m_app.msg().input(QStringLiteral("เพิ่มรายชื่อกลุ่มวัสดุ"),
-                                               QStringLiteral("กลุ่มวัสดุ"), QString());
+                                               QStringLiteral("กลุ่มวัสดุ"), QString()).trimmed();
         const QString refusal =
             nameRefusal(name, QStringLiteral("invgroup"), QStringLiteral("invgroupname"),
                         QStringLiteral("กรุณากรอกชื่อกลุ่มวัสดุ"),
@@ -167,7 +168,10 @@ void MaterialCatalogue::addGroup() {
             return;
         }
         data::Transaction t(m_app.db());
-        m_query.set(QStringLiteral("insert into invgroup(invgroupname) values(?)"), {name}).exec();
+        m_query
+            .set(QStringLiteral("insert into invgroup(invgroupname,invgroupname_key) values(?,?)"),
+                 {name, data::thaiSortKey(name)})
+            .exec();
         data::assignId(m_query, data::numbered::invgroup);
         t.commit();
 
@@ -177,7 +181,7 @@ void MaterialCatalogue::addGroup() {
         m_groupId.clear();
         m_typeId.clear();
         refillGroups();
-        openItems(QStringLiteral("select * from inv order by invname collate THAI"));
+        openItems(QStringLiteral("select * from inv order by invname_key"));
     });
 }
 
@@ -189,7 +193,7 @@ void MaterialCatalogue::renameGroup() {
     }
     m_app.handle([&] {
         const QString name =
-            m_app.msg().input(QStringLiteral("แก้ไขรายชื่อกลุ่มวัสดุ"), QStringLiteral("กลุ่มวัสดุ"), shown);
+            m_app.msg().input(QStringLiteral("แก้ไขรายชื่อกลุ่มวัสดุ"), QStringLiteral("กลุ่มวัสดุ"), shown).trimmed();
         const QString refusal = nameRefusal(
             name, QStringLiteral("invgroup"), QStringLiteral("invgroupname"),
             QStringLiteral("กรุณากรอกชื่อกลุ่มวัสดุ"), QStringLiteral("ชื่อกลุ่มวัสดุมีความยาวเกิน 30 ตัวอักษร"),
@@ -200,8 +204,9 @@ void MaterialCatalogue::renameGroup() {
         }
         data::Transaction t(m_app.db());
         m_query
-            .set(QStringLiteral("update invgroup set invgroupname = ?\nwhere invgroupid = ?"),
-                 {name, m_groupId})
+            .set(QStringLiteral("update invgroup set invgroupname = ?,invgroupname_key = ?\n"
+                                "where invgroupid = ?"),
+                 {name, data::thaiSortKey(name), m_groupId})
             .exec();
         t.commit();
         refillGroups();
@@ -231,7 +236,7 @@ void MaterialCatalogue::deleteGroup() {
         m_ui->invtype_cbx->clearAll();
         m_ui->invgr_cbx->setText(QString());
         refillGroups();
-        openItems(QStringLiteral("select * from inv order by invname collate THAI"));
+        openItems(QStringLiteral("select * from inv order by invname_key"));
     });
 }
 
@@ -243,7 +248,7 @@ void MaterialCatalogue::addType() {
     if (!writePane()) return;
     m_app.handle([&] {
         const QString name = m_app.msg().input(QStringLiteral("เพิ่มรายชื่อประเภทวัสดุ"),
-                                               QStringLiteral("ประเภทวัสดุ"), QString());
+                                               QStringLiteral("ประเภทวัสดุ"), QString()).trimmed();
         // A type name is unique over all groups.
         const QString refusal =
             nameRefusal(name, QStringLiteral("invtype"), QStringLiteral("invtypename"),
@@ -256,8 +261,9 @@ void MaterialCatalogue::addType() {
         }
         data::Transaction t(m_app.db());
         m_query
-            .set(QStringLiteral("insert into invtype(invtypename,invgroupid) values(?,?)"),
-                 {name, m_groupId})
+            .set(QStringLiteral("insert into invtype(invtypename,invtypename_key,invgroupid) "
+                                "values(?,?,?)"),
+                 {name, data::thaiSortKey(name), m_groupId})
             .exec();
         const QString id = data::assignId(m_query, data::numbered::invtype);
         t.commit();
@@ -267,7 +273,7 @@ void MaterialCatalogue::addType() {
         m_typeId.clear();
         refillTypes();
         openItems(QStringLiteral("select * from inv where invgroupid = ? and invtypeid = ?\n"
-                                 "order by invname collate THAI"),
+                                 "order by invname_key"),
                   {m_groupId, id});
     });
 }
@@ -280,7 +286,7 @@ void MaterialCatalogue::renameType() {
     }
     m_app.handle([&] {
         const QString name = m_app.msg().input(QStringLiteral("แก้ไขรายชื่อประเภทวัสดุ"),
-                                               QStringLiteral("ประเภทวัสดุ"), shown);
+                                               QStringLiteral("ประเภทวัสดุ"), shown).trimmed();
         const QString refusal =
             nameRefusal(name, QStringLiteral("invtype"), QStringLiteral("invtypename"),
                         QStringLiteral("กรุณากรอกชื่อประเภทวัสดุ"),
@@ -292,8 +298,9 @@ void MaterialCatalogue::renameType() {
         }
         data::Transaction t(m_app.db());
         m_query
-            .set(QStringLiteral("update invtype set invtypename = ?\nwhere invtypeid = ?"),
-                 {name, m_typeId})
+            .set(QStringLiteral("update invtype set invtypename = ?,invtypename_key = ?\n"
+                                "where invtypeid = ?"),
+                 {name, data::thaiSortKey(name), m_typeId})
             .exec();
         t.commit();
         refillTypes();
@@ -320,7 +327,7 @@ void MaterialCatalogue::deleteType() {
         m_ui->invtype_cbx->setText(QString());
         refillTypes();
         openItems(
-            QStringLiteral("select * from inv where invgroupid = ?\norder by invname collate THAI"),
+            QStringLiteral("select * from inv where invgroupid = ?\norder by invname_key"),
             {m_groupId});
     });
 }
@@ -334,7 +341,7 @@ void MaterialCatalogue::search() {
     if (!writePane()) return;
     m_app.handle([&] {
         openItems(QStringLiteral("select * from inv where invname LIKE ? ESCAPE '\\'\n"
-                                 "order by invname collate THAI"),
+                                 "order by invname_key"),
                   {data::likeContaining(key)});
         // The first item found makes its group and type current, and the boxes show them.
         m_groupId = m_items.field(QStringLiteral("invgroupid"));
@@ -396,7 +403,11 @@ bool MaterialCatalogue::postPane(bool* wrote) {
         QVariant low = m_items.value(QStringLiteral("lowpoint"));
         for (ui::BoundEdit* box : changed) {
             const QString text = box->text();
-            QVariant value = text;
+            QVariant value = text.trimmed();
+            if (box == m_ui->inv_name) { // a new name takes its place in the Thai order
+                sets << QStringLiteral("invname_key = ?");
+                values << data::thaiSortKey(text.trimmed());
+            }
             if (box == m_ui->inv_max)
                 value = high = data::wholeNumber(text.trimmed());
             else if (box == m_ui->inv_min)

@@ -9,7 +9,7 @@ namespace materials {
 
 namespace {
 const QString typesOfGroup = QStringLiteral("select * from invtype where invgroupid = ?\n"
-                                            "order by invtypename collate THAI");
+                                            "order by invtypename_key");
 } // namespace
 
 MaterialFields::MaterialFields(QWidget* parent)
@@ -67,7 +67,7 @@ QString MaterialFields::typeName() const {
 }
 
 void MaterialFields::showGroupAndType(data::Query& query, QString& groupId, QString& typeId) {
-    query.set(QStringLiteral("select * from invgroup order by invgroupname collate THAI")).open();
+    query.set(QStringLiteral("select * from invgroup order by invgroupname_key")).open();
     m_ui->gr_cbx->setNames(columnOf(query, QStringLiteral("invgroupname")));
     query.set(QStringLiteral("select * from invgroup where invgroupid = ?"), {groupId}).open();
     groupId = query.field(QStringLiteral("invgroupid"));

@@ -1,6 +1,7 @@
 #include "materials/newmaterial.h"
 
 #include "data/numbering.h"
+#include "data/sortkey.h"
 #include "data/values.h"
 #include "materials/materialcatalogue.h"
 #include "materials/materialfields.h"
@@ -62,7 +63,9 @@ void NewMaterial::typeChanged() {
 
 void NewMaterial::save() {
     m_app.handle([&] {
-        const MaterialEntry item = m_ui->fields->entry();
+        MaterialEntry item = m_ui->fields->entry();
+        item.name = item.name.trimmed();
+        item.unit = item.unit.trimmed();
         m_query
             .set(QStringLiteral(
                      "select * from inv where invgroupid = ? and invtypeid = ? and invname = ?"),
@@ -84,9 +87,10 @@ void NewMaterial::save() {
 
         data::Transaction t(m_app.db());
         m_query
-            .set(QStringLiteral("insert into inv(invname,highpoint,lowpoint,unitname,unitprice,"
-                                "invgroupid,invtypeid,netqty)\nvalues(?,?,?,?,?,?,?,?)"),
-                 {item.name, high, low, item.unit, price, m_groupId, m_typeId, net})
+            .set(QStringLiteral("insert into inv(invname,invname_key,highpoint,lowpoint,unitname,"
+                                "unitprice,invgroupid,invtypeid,netqty)\nvalues(?,?,?,?,?,?,?,?,?)"),
+                 {item.name, data::thaiSortKey(item.name), high, low, item.unit, price, m_groupId,
+                  m_typeId, net})
             .exec();
         data::assignId(m_query, data::numbered::inv, m_groupId + m_typeId);
         t.commit();

@@ -63,7 +63,9 @@ NewReceipt::Totals NewReceipt::stagedTotals() {
                             "where receiveid = 'tmp'"))
         .open();
     t.any = m_query.value(QStringLiteral("lines")).toLongLong() > 0;
-    t.net = m_query.value(QStringLiteral("net")).toDouble();
+    // total() of lines of +inf and -inf is no number at all, which the engine gives as null
+    const QVariant net = m_query.value(QStringLiteral("net"));
+    t.net = net.isNull() ? qQNaN() : net.toDouble();
     t.tax = t.net * taxRate;
     t.total = t.net + t.tax;
     return t;
@@ -107,7 +109,8 @@ void NewReceipt::stageLine() {
             .set(QStringLiteral(
                      "insert into invreceive2(receiveid,invid,invname,qty,unitprice,totalprice) "
                      "values('tmp',?,?,?,?,?)"),
-                 {invid, invname, qty, unitprice, double(qty) * unitprice})
+                 {invid, invname, qty, unitprice,
+                  data::finiteAmount(double(qty) * unitprice, data::amountText(unitprice))})
             .exec();
         m_query
             .set(QStringLiteral("update inv set netqty = coalesce(netqty, 0) + ? where invid = ?"),
@@ -165,8 +168,12 @@ void NewReceipt::save() {
             return;
         }
 
-        data::Transaction t(m_app.db());
+        // Every line is finite, but their sum and its tax may still overflow.
         const Totals sum = stagedTotals();
+        for (double amount : {sum.net, sum.tax, sum.total})
+            data::finiteAmount(amount, data::amountText(amount));
+
+        data::Transaction t(m_app.db());
         m_query
             .set(QStringLiteral("insert into invreceive(receiveid,receivedate,compid,invoiceno,"
                                 "purchaseno,totalprice,netprice,vat) values(?,?,?,?,?,?,?,?)"),

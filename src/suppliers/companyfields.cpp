@@ -14,9 +14,10 @@ CompanyFields::CompanyFields(QWidget* parent)
 
 CompanyFields::~CompanyFields() = default;
 
+// As typed, without blanks before or after: "  ABC" and "ABC" are one company.
 CompanyEntry CompanyFields::entry() const {
-    return {m_ui->comp_name->text(), m_ui->comp_addr->text(), m_ui->comp_phone->text(),
-            m_ui->comp_fax->text()};
+    return {m_ui->comp_name->text().trimmed(), m_ui->comp_addr->text().trimmed(),
+            m_ui->comp_phone->text().trimmed(), m_ui->comp_fax->text().trimmed()};
 }
 
 void CompanyFields::setEntry(const CompanyEntry& e) {

@@ -41,7 +41,7 @@ void CompanyRegister::findCompany() {
 }
 
 void CompanyRegister::showAll() {
-    m_companies.openWith(QStringLiteral("select * from company\norder by compname collate THAI"));
+    m_companies.openWith(QStringLiteral("select * from company\norder by compname_key"));
 }
 
 void CompanyRegister::reload() {
@@ -76,7 +76,7 @@ void CompanyRegister::search() {
     m_app.handle([&] {
         m_companies.openWith(QStringLiteral("select * from company\n"
                                             "where compname LIKE ? escape '\\'\n"
-                                            "order by compname collate THAI"),
+                                            "order by compname_key"),
                              {data::likeContaining(m_ui->key_find->text())});
     });
 }

@@ -1,5 +1,6 @@
 #include "suppliers/editcompany.h"
 
+#include "data/sortkey.h"
 #include "suppliers/companyfields.h"
 #include "suppliers/companyregister.h"
 
@@ -35,8 +36,9 @@ void EditCompany::save() {
     m_app.handle([&] {
         data::Transaction t(m_app.db());
         m_query
-            .set(QStringLiteral("update company set compname = ?,compaddress = ? where compid = ?"),
-                 {company.name, company.address, m_compid})
+            .set(QStringLiteral("update company set compname = ?,compname_key = ?,compaddress = ? "
+                                "where compid = ?"),
+                 {company.name, data::thaiSortKey(company.name), company.address, m_compid})
             .exec();
         m_query
             .set(QStringLiteral("update company set compphone = ?,compfax = ? where compid = ?"),

@@ -1,6 +1,7 @@
 #include "suppliers/newcompany.h"
 
 #include "data/numbering.h"
+#include "data/sortkey.h"
 #include "suppliers/companyfields.h"
 #include "suppliers/companyregister.h"
 
@@ -29,9 +30,10 @@ void NewCompany::save() {
     const bool saved = m_app.handle([&] {
         data::Transaction t(m_app.db());
         m_query
-            .set(QStringLiteral("insert into company(compname,compaddress,compphone,compfax)\n"
-                                "values(?,?,?,?)"),
-                 {company.name, company.address, company.phone, company.fax})
+            .set(QStringLiteral("insert into company(compname,compname_key,compaddress,compphone,"
+                                "compfax)\nvalues(?,?,?,?,?)"),
+                 {company.name, data::thaiSortKey(company.name), company.address, company.phone,
+                  company.fax})
             .exec();
         data::assignId(m_query, data::numbered::company);
         t.commit();

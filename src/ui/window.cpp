@@ -1,5 +1,7 @@
 #include "ui/window.h"
 
+#include "ui/charlimit.h"
+
 #include <QShowEvent>
 
 namespace ui {
@@ -7,6 +9,8 @@ namespace ui {
 Window::Window(App& app, Reload reload) : QDialog(app.mainWindow()), m_app(app), m_reload(reload) {}
 
 void Window::created() {
+    // The form's length limits count characters, never half of one.
+    applyCharacterLimits(this);
     m_app.handle([this] { load(); });
 }
 

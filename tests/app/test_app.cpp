@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "data/passwords.h"
 #include "fixture.h"
+#include "ui/charlimit.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -152,7 +153,7 @@ void TestApp::startsDisabledUnderLogin() {
     QVERIFY(login->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(login->parent() == nullptr);
     QCOMPARE(login->windowTitle(), QString("Login"));
-    QCOMPARE(fx.widget<QLineEdit>("login_frm/u_name")->maxLength(), 16);
+    QCOMPARE(ui::characterLimit(fx.widget<QLineEdit>("login_frm/u_name")), 16);
     QCOMPARE(fx.widget<QLineEdit>("login_frm/u_pass")->echoMode(), QLineEdit::Password);
 
     // the four buttons in one column at the left, in this order, which is also the tab order

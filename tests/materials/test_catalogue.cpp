@@ -1,3 +1,4 @@
+#include "data/sortkey.h"
 #include "data/values.h"
 #include "fixture.h"
 #include "materials/materialcatalogue.h"
@@ -90,6 +91,10 @@ private slots:
     void paneChecks_data();
     void paneChecks();
     void paneFailedWriteLeavesRow();
+    void namesTrimmedAndKeptInThaiOrder();
+    void editKeepsAnUntouchedPrice();
+    void newItemNameNeverSplitsACharacter_data();
+    void newItemNameNeverSplitsACharacter();
 };
 
 void TestCatalogue::menuOpensTheCatalogue() {
@@ -913,6 +918,114 @@ void TestCatalogue::paneFailedWriteLeavesRow() {
     // the list shows the item as stored
     QCOMPARE(fx.current(list, nameColumn), QString("ปากกาแดง"));
     QCOMPARE(fx.text("inv_info_frm/inv_name"), QString("ปากกาแดง"));
+    TAVU_CHECK_BOXES(fx);
+}
+
+// Names lose the blanks around them before they are checked and stored, so "  ขนม" is the
+// group ขนม; every name a window writes carries its sort key, and the lists follow Thai
+// order through renames.
+void TestCatalogue::namesTrimmedAndKeptInThaiOrder() {
+    Fixture fx(seed);
+    openCatalogue(fx);
+    auto addGroup = [&fx](const QString& typed) {
+        fx.msg.answerInput(typed);
+        fx.click("inv_info_frm/add_invgr");
+        fx.msg.takeInput();
+    };
+    addGroup("  ขนม  ");
+    addGroup(" กาแฟ");
+    QCOMPARE(fx.count("invgroup", "invgroupname in ('ขนม', 'กาแฟ')"), 2);
+    QCOMPARE(fx.count("invgroup", "invgroupname like ' %' or invgroupname like '% '"), 0);
+    addGroup("ขนม   "); // the same group once trimmed
+    QCOMPARE(fx.msg.takeInfo(), QString("พบชื่อกลุ่มวัสดุที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"));
+    QCOMPARE(fx.items("inv_info_frm/invgr_cbx"),
+             QStringList({"กาแฟ", "ขนม", "เครื่องเขียน", "วัสดุสำนักงาน"}));
+
+    // a renamed group moves to its place: ไก่ reads from ก, before ขนม
+    fx.pick("inv_info_frm/invgr_cbx", "วัสดุสำนักงาน");
+    fx.msg.answerInput(" ไก่ ");
+    fx.click("inv_info_frm/edit_invgr");
+    fx.msg.takeInput();
+    QCOMPARE(fx.text("inv_info_frm/invgr_cbx"), QString("ไก่"));
+    QCOMPARE(fx.items("inv_info_frm/invgr_cbx"), QStringList({"กาแฟ", "ไก่", "ขนม", "เครื่องเขียน"}));
+
+    fx.msg.answerInput("  แฟ้มใหม่ ");
+    fx.click("inv_info_frm/add_invtype");
+    fx.msg.takeInput();
+    QCOMPARE(fx.count("invtype", "invtypename = 'แฟ้มใหม่'"), 1);
+
+    // an item renamed in the pane: trimmed, and first in the list now
+    fx.pick("inv_info_frm/invtype_cbx", "แฟ้ม");
+    QCOMPARE(fx.column(list, nameColumn), QStringList({"ซองปากกา", "แฟ้มเจาะ"}));
+    QVERIFY(fx.choose(list, nameColumn, "แฟ้มเจาะ"));
+    fx.type("inv_info_frm/inv_name", "  กล่องแฟ้ม ");
+    fx.click("inv_info_frm/inv_navi/refresh");
+    QCOMPARE(fx.column(list, nameColumn), QStringList({"กล่องแฟ้ม", "ซองปากกา"}));
+
+    // every name written here carries the key of its trimmed text
+    for (const auto& [table, column] : QList<QPair<QString, QString>>{
+             {"invgroup", "invgroupname"}, {"invtype", "invtypename"}, {"inv", "invname"}}) {
+        QSqlQuery q(fx.app().db());
+        QVERIFY(q.exec(QStringLiteral("select %1, %1_key from %2").arg(column, table)));
+        while (q.next())
+            QVERIFY2(q.value(1).toByteArray() == data::thaiSortKey(q.value(0).toString()),
+                     qPrintable(table + ": " + q.value(0).toString()));
+    }
+    TAVU_CHECK_BOXES(fx);
+}
+
+// The edit window shows a price in at most 15 digits; a price the user leaves as shown is
+// stored as it was, every digit kept.
+void TestCatalogue::editKeepsAnUntouchedPrice() {
+    Fixture fx(seed);
+    fx.exec("update inv set unitprice = 1234567.891234567 where invid = '000203000001'");
+    openCatalogue(fx);
+    fx.pick("inv_info_frm/invtype_cbx", "ปากกา");
+    QVERIFY(fx.choose(list, nameColumn, "ปากกาแดง"));
+    fx.click("inv_info_frm/edit_inv");
+    QCOMPARE(fx.text("edit_inv_frm/u_price"), QString("1234567.89123457"));
+    fx.type("edit_inv_frm/inv_name", "ปากกาแดงเข้ม");
+    fx.click("edit_inv_frm/add_btn");
+    QCOMPARE(fx.scalar("select invname from inv where invid = '000203000001'").toString(),
+             QString("ปากกาแดงเข้ม"));
+    QCOMPARE(fx.scalar("select unitprice from inv where invid = '000203000001'").toDouble(),
+             1234567.891234567);
+
+    fx.type("edit_inv_frm/u_price", "1234567.89123457"); // typed, even as shown: taken as typed
+    fx.click("edit_inv_frm/add_btn");
+    QCOMPARE(fx.scalar("select unitprice from inv where invid = '000203000001'").toDouble(),
+             1234567.89123457);
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestCatalogue::newItemNameNeverSplitsACharacter_data() {
+    const QString emoji = QString::fromUtf8("📎");
+    const QString letters29 = QStringLiteral("ก").repeated(29);
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("29 letters and an emoji") << letters29 + emoji << letters29 + emoji;
+    QTest::newRow("30 letters and an emoji") << letters29 + "ข" + emoji << letters29 + "ข";
+    QTest::newRow("30 Thai characters with marks") << thai30 << thai30;
+}
+
+// The name box takes 30 characters as the office counts them, whatever their UTF-16 length,
+// and what it cannot take goes whole.
+void TestCatalogue::newItemNameNeverSplitsACharacter() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    Fixture fx(seed);
+    openCatalogue(fx);
+    fx.click("inv_info_frm/add_inv");
+    fx.widget<QLineEdit>("add_inv_frm/inv_name")->insert(typed); // pasted
+    fx.type("add_inv_frm/max_val", "40");
+    fx.type("add_inv_frm/min_val", "4");
+    fx.type("add_inv_frm/net_val", "0");
+    fx.type("add_inv_frm/u_name", "อัน");
+    fx.type("add_inv_frm/u_price", "1");
+    fx.click("add_inv_frm/add_btn");
+    const QString name = fx.scalar("select invname from inv where count = 8").toString();
+    QCOMPARE(name, stored);
+    QVERIFY(name.isValidUtf16());
     TAVU_CHECK_BOXES(fx);
 }
 

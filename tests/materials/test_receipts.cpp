@@ -101,6 +101,7 @@ private slots:
     void cancel();
     void failingStatementLeavesAllAsItWas_data();
     void failingStatementLeavesAllAsItWas();
+    void amountsStayFinite();
 };
 
 void TestReceipts::windowsReachedFromMain() {
@@ -519,6 +520,36 @@ void TestReceipts::failingStatementLeavesAllAsItWas() {
     QCOMPARE(fx.rows(lines), 2);
     QCOMPARE(totals(fx), shown);
     QCOMPARE(fx.text("new_rec_frm/rec_id"), QString("R3"));
+    TAVU_CHECK_BOXES(fx);
+}
+
+// A price of 1e308 is a number, but ten of it is not: the line is refused with the
+// invalid-number box and nothing moves. Two lines of it each fit, their sum does not:
+// the save is refused the same way and writes nothing.
+void TestReceipts::amountsStayFinite() {
+    const QString huge = QStringLiteral("000101000003");
+    Fixture fx([&huge](Fixture& fx) {
+        seed(fx);
+        fx.exec("insert into inv(invid,invname,unitprice,netqty,highpoint,lowpoint,invgroupid,"
+                "invtypeid) values(?,'ทองคำ',1e308,0,100,0,'0001','01')",
+                {huge});
+    });
+    openNew(fx);
+    stage(fx, huge, "10");
+    QCOMPARE(fx.msg.takeError(), data::invalidNumberText("1e+308"));
+    QCOMPARE(fx.count("invreceive2"), 0);
+    QCOMPARE(onHand(fx, huge), qint64(0));
+
+    stage(fx, huge, "1");
+    stage(fx, huge, "1");
+    QCOMPARE(fx.count("invreceive2", "receiveid = 'tmp'"), 2);
+    QCOMPARE(onHand(fx, huge), qint64(2));
+    fillHeader(fx, "R9");
+    fx.click("new_rec_frm/add_btn");
+    QCOMPARE(fx.msg.takeError(), data::invalidNumberText("inf"));
+    QCOMPARE(fx.count("invreceive"), 0);
+    QCOMPARE(fx.count("invreceive2", "receiveid = 'tmp'"), 2);
+    QVERIFY(fx.window("new_rec_frm")->isVisible());
     TAVU_CHECK_BOXES(fx);
 }
 

@@ -73,7 +73,7 @@ void TestCompanies::addNumbersFromOneAndShowsAll() {
     addCompany(fx, "ขวดทอง", "1 ถนนสุขุมวิท", "021234567", "021234568");
     QVERIFY(!fx.window("add_comp_frm")->isVisible());
     findCompanies(fx, "ขวด");
-    addCompany(fx, "ไก่งาม");
+    addCompany(fx, "  ไก่งาม "); // stored without the blanks
     // the search was dropped: ไก่งาม holds no ขวด; ไก่ sorts under ก
     QCOMPARE(listed(fx), (QStringList{"ไก่งาม", "ขวดทอง"}));
 
@@ -104,6 +104,7 @@ void TestCompanies::addRefused_data() {
     QTest::newRow("blanks only") << "   " << needName;
     QTest::newRow("same name") << "บริษัท \"ดี\" จำกัด" << nameExists;
     QTest::newRow("same name other case") << "ACME co" << nameExists;
+    QTest::newRow("same name with blanks around") << "  Acme Co " << nameExists;
 }
 
 // A refused addition writes nothing and keeps the boxes as typed.

@@ -33,7 +33,15 @@ bool Fixture::start() {
     m_app = std::make_unique<ui::App>(dbPath(), msg, modal, files);
     m_app->setEndProgram([this] { ended = true; });
     if (!m_app->openDatabase()) return false;
-    if (m_seed) m_seed(*this);
+    if (m_seed) {
+        // The seed writes as another tool would; the program then opens the file again,
+        // which gives the seeded names their sort keys.
+        m_seed(*this);
+        m_app.reset();
+        m_app = std::make_unique<ui::App>(dbPath(), msg, modal, files);
+        m_app->setEndProgram([this] { ended = true; });
+        if (!m_app->openDatabase()) return false;
+    }
     m_main = app::createWindows(*m_app);
     m_main->show();
     return true;

@@ -19,7 +19,8 @@ namespace testing {
 
 // The whole application on a temporary database, with the fake services. By default
 // it logs in as the first-use account. Rows a test needs before the windows open are put
-// in by its seed, which runs on the open database before any window is created.
+// in by its seed, which writes to the file as another tool would before the program opens
+// it (so seeded names get their sort keys and seeded passwords their hashes).
 //
 // Tests reach controls as the user does, by window and object name: "inv_info_frm/add_inv",
 // "inv_info_frm/inv_navi/next", "main_frm/inv_info". A control the user could not reach

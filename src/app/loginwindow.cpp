@@ -11,7 +11,8 @@ namespace app {
 
 namespace {
 // The first-use account and the maker's address, in the notice under the boxes.
-QStringList noticeLines() {
+QStringList noticeLines()
+{
     return {
         QStringLiteral("ใช้งานครั้งแรก "),
         QStringLiteral("Username : ") + data::firstUseUser,
@@ -37,7 +38,8 @@ QStringList noticeLines() {
 
 LoginWindow::LoginWindow(ui::App& app, MainWindow* main)
     : Window(app, Reload::AtCreation), m_ui(std::make_unique<Ui::login_frm>()), m_query(app.db()),
-      m_main(main) {
+      m_main(main)
+{
     // Owned by the application, not by the main window it disables.
     setParent(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
@@ -49,12 +51,14 @@ LoginWindow::LoginWindow(ui::App& app, MainWindow* main)
 
 LoginWindow::~LoginWindow() = default;
 
-void LoginWindow::load() {
+void LoginWindow::load()
+{
     m_query.set(QStringLiteral("select * from user_login")).open();
     m_main->lockUntilLogin();
 }
 
-void LoginWindow::logIn() {
+void LoginWindow::logIn()
+{
     const QString name = m_ui->u_name->text();
     const QString pass = m_ui->u_pass->text();
     if (name.isEmpty() || pass.isEmpty()) {
@@ -91,11 +95,10 @@ void LoginWindow::logIn() {
     m_app.msg().info(QStringLiteral("Username หรือ Password ไม่ถูกต้อง"));
 }
 
-void LoginWindow::cancel() {
-    m_app.endProgram();
-}
+void LoginWindow::cancel() { m_app.endProgram(); }
 
-void LoginWindow::reject() {
+void LoginWindow::reject()
+{
     // While the program ends the window just goes; otherwise the close box cancels.
     if (m_app.isEnding()) {
         Window::reject();

@@ -8,7 +8,8 @@
 
 namespace app {
 
-MainWindow::MainWindow(ui::App& app) : m_ui(std::make_unique<Ui::main_frm>()), m_app(app) {
+MainWindow::MainWindow(ui::App& app) : m_ui(std::make_unique<Ui::main_frm>()), m_app(app)
+{
     m_ui->setupUi(this);
     move(0, 0);
 
@@ -52,13 +53,15 @@ MainWindow::MainWindow(ui::App& app) : m_ui(std::make_unique<Ui::main_frm>()), m
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::showLogin() {
+void MainWindow::showLogin()
+{
     auto* login = new LoginWindow(m_app, this);
     m_app.add(login);
     login->show();
 }
 
-void MainWindow::showBuiltWindows() {
+void MainWindow::showBuiltWindows()
+{
     for (auto it = m_opens.cbegin(); it != m_opens.cend(); ++it) {
         const bool built = m_app.window(it.value()) != nullptr;
         if (auto* a = qobject_cast<QAction*>(it.key()))
@@ -74,20 +77,18 @@ void MainWindow::showBuiltWindows() {
     }
 }
 
-void MainWindow::lockUntilLogin() {
-    setEnabled(false);
-}
+void MainWindow::lockUntilLogin() { setEnabled(false); }
 
-void MainWindow::unlockFor(bool managesUsers) {
+void MainWindow::unlockFor(bool managesUsers)
+{
     setEnabled(true);
     m_ui->user_info_menu->setEnabled(managesUsers);
 }
 
-void MainWindow::open(const QString& window) {
-    m_app.showModal(window);
-}
+void MainWindow::open(const QString& window) { m_app.showModal(window); }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event)
+{
     event->accept();
     m_app.endProgram();
 }

@@ -15,9 +15,7 @@ namespace app {
 
 namespace {
 
-template <class W> ui::Window* make(ui::App& app) {
-    return new W(app);
-}
+template <class W> ui::Window* make(ui::App& app) { return new W(app); }
 
 struct StartupWindow {
     const char* name;
@@ -51,7 +49,8 @@ const StartupWindow startupTable[] = {
 
 } // namespace
 
-MainWindow* createWindows(ui::App& app) {
+MainWindow* createWindows(ui::App& app)
+{
     auto* main = new MainWindow(app);
     app.setMainWindow(main);
     main->showLogin();
@@ -66,7 +65,8 @@ MainWindow* createWindows(ui::App& app) {
     return main;
 }
 
-QStringList startupWindowNames() {
+QStringList startupWindowNames()
+{
     QStringList names;
     for (const StartupWindow& w : startupTable)
         names << QLatin1String(w.name);

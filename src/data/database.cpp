@@ -74,7 +74,8 @@ QString damagedText(const QString& path, const QString& engineError)
 bool writable(const QString& path)
 {
     const QFileInfo info(path);
-    const auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const auto anyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     return info.isWritable() && (info.permissions() & anyWrite);
 }
 
@@ -140,7 +141,8 @@ void refreshDerivedValues(QSqlDatabase& db)
         while (q.next())
             rows.append({q.value(0).toLongLong(), q.value(1).toString()});
         q.finish();
-        const QString update = QStringLiteral("update %1 set %2 = ? where rowid = ?").arg(n.table, n.key);
+        const QString update =
+            QStringLiteral("update %1 set %2 = ? where rowid = ?").arg(n.table, n.key);
         for (const auto& [rowid, name] : rows)
             run(q, update, {thaiSortKey(name), rowid});
     }
@@ -242,8 +244,7 @@ bool Database::create(const QString& path)
             m_error = db.lastError().text();
         if (ok) {
             QSqlQuery q(db);
-            QStringList all{QStringLiteral("pragma journal_mode=delete"),
-                            QStringLiteral("begin")};
+            QStringList all{QStringLiteral("pragma journal_mode=delete"), QStringLiteral("begin")};
             all << schemaStatements() << seedStatements()
                 << QStringLiteral("pragma application_id=%1").arg(applicationId)
                 << QStringLiteral("pragma user_version=%1").arg(schemaVersion);
@@ -290,11 +291,12 @@ bool Database::openChecked(const QString& path)
                 appId = pragmaInt(db, "application_id", &ok, &engineError);
             if (ok)
                 version = pragmaInt(db, "user_version", &ok, &engineError);
-            if (!ok && !engineError.isEmpty()) // a header of SQLite's, but the file is cut or broken
+            if (!ok &&
+                !engineError.isEmpty()) // a header of SQLite's, but the file is cut or broken
                 m_error = damagedText(path, engineError);
             else if (!ok)
-                m_error = db.lastError().text().isEmpty() ? notOursText(path)
-                                                           : db.lastError().text();
+                m_error =
+                    db.lastError().text().isEmpty() ? notOursText(path) : db.lastError().text();
             else if (appId != applicationId)
                 m_error = notOursText(path);
             else if (version > schemaVersion)

@@ -4,10 +4,10 @@
 
 #include <QSet>
 
-#include <limits>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <limits>
 
 namespace data {
 
@@ -58,8 +58,7 @@ void PagedRows::setStatement(QSqlDatabase db, const QString& sql, const QVariant
         QList<QVariantList> first = readPage(0, &m_record);
         qint64 n = first.size();
         if (n == pageSize) {
-            QSqlQuery count =
-                prepared(m_db, countSql(sql), values);
+            QSqlQuery count = prepared(m_db, countSql(sql), values);
             n = count.next() ? count.value(0).toLongLong() : n;
             count.finish();
         }

@@ -80,10 +80,7 @@ void Query::open()
     m_at = 0;
 }
 
-void Query::exec()
-{
-    run(false);
-}
+void Query::exec() { run(false); }
 
 bool Query::first()
 {

@@ -127,7 +127,10 @@ const QList<Table>& tables()
          "durbowid TEXT COLLATE NOCASE, durid TEXT COLLATE NOCASE, bor_status_id INTEGER",
          {"durbowid", "durid"},
          {}},
-        {"bor_status", "bor_status_id INTEGER, status_name TEXT COLLATE NOCASE", {"bor_status_id"}, {}},
+        {"bor_status",
+         "bor_status_id INTEGER, status_name TEXT COLLATE NOCASE",
+         {"bor_status_id"},
+         {}},
         // repairs
         {"durableinformrepair",
          "durinrepairid TEXT COLLATE NOCASE, durinrepairdate TEXT, emprepair TEXT COLLATE NOCASE",
@@ -270,11 +273,14 @@ QStringList seedStatements()
                        "(1,'ว่าง'),(2,'ถูกยืมออก'),(3,'ชำรุด'),(4,'ส่งซ่อม')"),
         QStringLiteral("insert into bor_status(bor_status_id,status_name) values"
                        "(1,'ยืม'),(2,'คืนแล้ว')"),
-        QStringLiteral("insert into departgroup(deptgroupid,deptgroupname) values('01','สำนักงานเลขานุการ')"),
-        QStringLiteral("insert into department(deptid,deptname,deptgroupid) values('0001','งานพัสดุ','01')"),
+        QStringLiteral(
+            "insert into departgroup(deptgroupid,deptgroupname) values('01','สำนักงานเลขานุการ')"),
+        QStringLiteral(
+            "insert into department(deptid,deptname,deptgroupid) values('0001','งานพัสดุ','01')"),
         QStringLiteral("insert into employee(empid,empname,empphone,empposition,deptgroupid,deptid,"
                        "u_type_id) values('010001','ผู้ดูแลระบบ','','เจ้าหน้าที่ระบบ','01','0001',1)"),
-        QStringLiteral("insert into user_login(empid,userid,u_pass,u_type_id) values('010001','%1','%2',1)")
+        QStringLiteral(
+            "insert into user_login(empid,userid,u_pass,u_type_id) values('010001','%1','%2',1)")
             .arg(firstUseUser, firstUsePassword), // hashed before the file is first used
     };
 }

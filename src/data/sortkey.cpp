@@ -24,12 +24,12 @@ QByteArray thaiSortKey(const QString& name)
     UCollator* c = thaiCollator();
     const auto* text = reinterpret_cast<const UChar*>(name.utf16());
     QByteArray key(qMax(64, int(name.size()) * 4 + 16), Qt::Uninitialized);
-    int length = ucol_getSortKey(c, text, int(name.size()),
-                                 reinterpret_cast<uint8_t*>(key.data()), int(key.size()));
+    int length = ucol_getSortKey(c, text, int(name.size()), reinterpret_cast<uint8_t*>(key.data()),
+                                 int(key.size()));
     if (length > key.size()) {
         key.resize(length);
-        length = ucol_getSortKey(c, text, int(name.size()),
-                                 reinterpret_cast<uint8_t*>(key.data()), int(key.size()));
+        length = ucol_getSortKey(c, text, int(name.size()), reinterpret_cast<uint8_t*>(key.data()),
+                                 int(key.size()));
     }
     // The key ends with a zero byte; without it a key that is a prefix of another
     // still sorts first, as it does with it.

@@ -1,6 +1,5 @@
 #include "data/staging.h"
 
-
 namespace data {
 
 QString Staging::listSql() const

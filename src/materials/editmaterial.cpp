@@ -11,7 +11,8 @@ namespace materials {
 
 EditMaterial::EditMaterial(ui::App& app)
     : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::edit_inv_frm>()),
-      m_query(app.db()) {
+      m_query(app.db())
+{
     m_ui->setupUi(this);
     connect(m_ui->add_btn, &QPushButton::clicked, this, &EditMaterial::save);
     connect(m_ui->can_btn, &QPushButton::clicked, this, &EditMaterial::closeWindow);
@@ -19,12 +20,14 @@ EditMaterial::EditMaterial(ui::App& app)
 
 EditMaterial::~EditMaterial() = default;
 
-void EditMaterial::edit(const QString& invid) {
+void EditMaterial::edit(const QString& invid)
+{
     m_invid = invid;
     m_app.showModal(this);
 }
 
-void EditMaterial::load() {
+void EditMaterial::load()
+{
     m_query.set(QStringLiteral("select * from inv where invid = ?"), {m_invid}).open();
     auto shown = [&](const char* column) {
         const QString field = QLatin1String(column);
@@ -40,7 +43,8 @@ void EditMaterial::load() {
     m_ui->fields->showGroupAndType(m_query, group, type);
 }
 
-void EditMaterial::save() {
+void EditMaterial::save()
+{
     if (m_ui->fields->anyBlank()) {
         m_app.msg().info(QStringLiteral("กรุณาตรวจสอบข้อมูลให้ถูกต้อง"));
         return;

@@ -16,15 +16,15 @@
 namespace materials {
 
 namespace {
-const QString groupsSql =
-    QStringLiteral("select * from invgroup order by invgroupname_key");
+const QString groupsSql = QStringLiteral("select * from invgroup order by invgroupname_key");
 const QString typesSql =
     QStringLiteral("select * from invtype where invgroupid = ?\norder by invtypename_key");
 } // namespace
 
 MaterialCatalogue::MaterialCatalogue(ui::App& app)
     : Window(app, Reload::AtCreation), m_ui(std::make_unique<Ui::inv_info_frm>()),
-      m_query(app.db()), m_items(app.db(), QStringLiteral("inv_query"), this) {
+      m_query(app.db()), m_items(app.db(), QStringLiteral("inv_query"), this)
+{
     m_ui->setupUi(this);
     m_ui->inv_list->setList(&m_items,
                             {{QStringLiteral("InvID"), 15, QStringLiteral("เลขที่วัสดุ")},
@@ -64,33 +64,34 @@ MaterialCatalogue::MaterialCatalogue(ui::App& app)
 
 MaterialCatalogue::~MaterialCatalogue() = default;
 
-void MaterialCatalogue::reloadItems() {
-    m_items.open();
-}
+void MaterialCatalogue::reloadItems() { m_items.open(); }
 
-void MaterialCatalogue::findMaterial() {
-    m_app.showModal(this);
-}
+void MaterialCatalogue::findMaterial() { m_app.showModal(this); }
 
-QList<ui::BoundEdit*> MaterialCatalogue::paneBoxes() const {
+QList<ui::BoundEdit*> MaterialCatalogue::paneBoxes() const
+{
     return {m_ui->inv_name, m_ui->inv_max, m_ui->inv_min, m_ui->inv_uprice, m_ui->inv_uname};
 }
 
-void MaterialCatalogue::refillGroups() {
+void MaterialCatalogue::refillGroups()
+{
     m_query.set(groupsSql).open();
     m_ui->invgr_cbx->setNames(columnOf(m_query, QStringLiteral("invgroupname")));
 }
 
-void MaterialCatalogue::refillTypes() {
+void MaterialCatalogue::refillTypes()
+{
     m_query.set(typesSql, {m_groupId}).open();
     m_ui->invtype_cbx->setNames(columnOf(m_query, QStringLiteral("invtypename")));
 }
 
-void MaterialCatalogue::openItems(const QString& sql, const QVariantList& values) {
+void MaterialCatalogue::openItems(const QString& sql, const QVariantList& values)
+{
     m_items.openWith(sql, values);
 }
 
-void MaterialCatalogue::load() {
+void MaterialCatalogue::load()
+{
     m_ui->invgr_cbx->clearAll();
     m_ui->invtype_cbx->clearAll();
     m_query.set(groupsSql).open();
@@ -106,7 +107,8 @@ void MaterialCatalogue::load() {
               {m_groupId, m_typeId});
 }
 
-void MaterialCatalogue::groupChanged() {
+void MaterialCatalogue::groupChanged()
+{
     if (!writePane()) {
         m_ui->invgr_cbx->revert();
         return;
@@ -120,13 +122,13 @@ void MaterialCatalogue::groupChanged() {
             .open();
         m_groupId = m_query.field(QStringLiteral("invgroupid"));
         refillTypes();
-        openItems(
-            QStringLiteral("select * from inv where invgroupid = ?\norder by invname_key"),
-            {m_groupId});
+        openItems(QStringLiteral("select * from inv where invgroupid = ?\norder by invname_key"),
+                  {m_groupId});
     });
 }
 
-void MaterialCatalogue::typeChanged() {
+void MaterialCatalogue::typeChanged()
+{
     if (!writePane()) {
         m_ui->invtype_cbx->revert();
         return;
@@ -145,19 +147,27 @@ void MaterialCatalogue::typeChanged() {
 
 QString MaterialCatalogue::nameRefusal(const QString& name, const QString& table,
                                        const QString& column, const QString& empty,
-                                       const QString& tooLong, const QString& present) {
-    if (name.trimmed().isEmpty()) return empty;
-    if (data::charCount(name) > 30) return tooLong;
+                                       const QString& tooLong, const QString& present)
+{
+    if (name.trimmed().isEmpty())
+        return empty;
+    if (data::charCount(name) > 30)
+        return tooLong;
     m_query.set(QStringLiteral("select * from %1 where %2 = ?").arg(table, column), {name}).open();
-    if (!m_query.isEmpty()) return present;
+    if (!m_query.isEmpty())
+        return present;
     return {};
 }
 
-void MaterialCatalogue::addGroup() {
-    if (!writePane()) return;
+void MaterialCatalogue::addGroup()
+{
+    if (!writePane())
+        return;
     m_app.handle([&] {
-        const QString name = m_app.msg().input(QStringLiteral("เพิ่มรายชื่อกลุ่มวัสดุ"),
-                                               QStringLiteral("กลุ่มวัสดุ"), QString()).trimmed();
+        const QString name =
+            m_app.msg()
+                .input(QStringLiteral("เพิ่มรายชื่อกลุ่มวัสดุ"), QStringLiteral("กลุ่มวัสดุ"), QString())
+                .trimmed();
         const QString refusal =
             nameRefusal(name, QStringLiteral("invgroup"), QStringLiteral("invgroupname"),
                         QStringLiteral("กรุณากรอกชื่อกลุ่มวัสดุ"),
@@ -185,7 +195,8 @@ void MaterialCatalogue::addGroup() {
     });
 }
 
-void MaterialCatalogue::renameGroup() {
+void MaterialCatalogue::renameGroup()
+{
     const QString shown = m_ui->invgr_cbx->text();
     if (shown.isEmpty() || m_groupId.isEmpty()) {
         m_app.msg().info(QStringLiteral("กรุณากรอกชื่อกลุ่มวัสดุ"));
@@ -193,7 +204,9 @@ void MaterialCatalogue::renameGroup() {
     }
     m_app.handle([&] {
         const QString name =
-            m_app.msg().input(QStringLiteral("แก้ไขรายชื่อกลุ่มวัสดุ"), QStringLiteral("กลุ่มวัสดุ"), shown).trimmed();
+            m_app.msg()
+                .input(QStringLiteral("แก้ไขรายชื่อกลุ่มวัสดุ"), QStringLiteral("กลุ่มวัสดุ"), shown)
+                .trimmed();
         const QString refusal = nameRefusal(
             name, QStringLiteral("invgroup"), QStringLiteral("invgroupname"),
             QStringLiteral("กรุณากรอกชื่อกลุ่มวัสดุ"), QStringLiteral("ชื่อกลุ่มวัสดุมีความยาวเกิน 30 ตัวอักษร"),
@@ -214,10 +227,13 @@ void MaterialCatalogue::renameGroup() {
     });
 }
 
-void MaterialCatalogue::deleteGroup() {
-    if (!writePane()) return;
+void MaterialCatalogue::deleteGroup()
+{
+    if (!writePane())
+        return;
     const QString shown = m_ui->invgr_cbx->text();
-    if (!m_app.msg().confirm(ui::deleteQuestion(shown))) return;
+    if (!m_app.msg().confirm(ui::deleteQuestion(shown)))
+        return;
     if (shown.isEmpty() || m_groupId.isEmpty()) {
         m_app.msg().info(QStringLiteral("กรุณาเลือกกลุ่มวัสดุที่ต้องการ"));
         return;
@@ -240,15 +256,19 @@ void MaterialCatalogue::deleteGroup() {
     });
 }
 
-void MaterialCatalogue::addType() {
+void MaterialCatalogue::addType()
+{
     if (m_ui->invgr_cbx->text().isEmpty() || m_groupId.isEmpty()) {
         m_app.msg().info(QStringLiteral("กรุณาเลือกกลุ่มวัสดุที่ต้องการ"));
         return;
     }
-    if (!writePane()) return;
+    if (!writePane())
+        return;
     m_app.handle([&] {
-        const QString name = m_app.msg().input(QStringLiteral("เพิ่มรายชื่อประเภทวัสดุ"),
-                                               QStringLiteral("ประเภทวัสดุ"), QString()).trimmed();
+        const QString name =
+            m_app.msg()
+                .input(QStringLiteral("เพิ่มรายชื่อประเภทวัสดุ"), QStringLiteral("ประเภทวัสดุ"), QString())
+                .trimmed();
         // A type name is unique over all groups.
         const QString refusal =
             nameRefusal(name, QStringLiteral("invtype"), QStringLiteral("invtypename"),
@@ -278,15 +298,18 @@ void MaterialCatalogue::addType() {
     });
 }
 
-void MaterialCatalogue::renameType() {
+void MaterialCatalogue::renameType()
+{
     const QString shown = m_ui->invtype_cbx->text();
     if (shown.isEmpty() || m_typeId.isEmpty()) {
         m_app.msg().info(QStringLiteral("กรุณากรอกชื่อประเภทวัสดุ"));
         return;
     }
     m_app.handle([&] {
-        const QString name = m_app.msg().input(QStringLiteral("แก้ไขรายชื่อประเภทวัสดุ"),
-                                               QStringLiteral("ประเภทวัสดุ"), shown).trimmed();
+        const QString name =
+            m_app.msg()
+                .input(QStringLiteral("แก้ไขรายชื่อประเภทวัสดุ"), QStringLiteral("ประเภทวัสดุ"), shown)
+                .trimmed();
         const QString refusal =
             nameRefusal(name, QStringLiteral("invtype"), QStringLiteral("invtypename"),
                         QStringLiteral("กรุณากรอกชื่อประเภทวัสดุ"),
@@ -308,12 +331,16 @@ void MaterialCatalogue::renameType() {
     });
 }
 
-void MaterialCatalogue::deleteType() {
+void MaterialCatalogue::deleteType()
+{
     // With no type chosen there is nothing to delete.
     const QString shown = m_ui->invtype_cbx->text();
-    if (shown.isEmpty() || m_typeId.isEmpty()) return;
-    if (!writePane()) return;
-    if (!m_app.msg().confirm(ui::deleteQuestion(shown))) return;
+    if (shown.isEmpty() || m_typeId.isEmpty())
+        return;
+    if (!writePane())
+        return;
+    if (!m_app.msg().confirm(ui::deleteQuestion(shown)))
+        return;
     m_app.handle([&] {
         data::Transaction t(m_app.db());
         m_query
@@ -326,19 +353,20 @@ void MaterialCatalogue::deleteType() {
         m_typeId.clear();
         m_ui->invtype_cbx->setText(QString());
         refillTypes();
-        openItems(
-            QStringLiteral("select * from inv where invgroupid = ?\norder by invname_key"),
-            {m_groupId});
+        openItems(QStringLiteral("select * from inv where invgroupid = ?\norder by invname_key"),
+                  {m_groupId});
     });
 }
 
-void MaterialCatalogue::search() {
+void MaterialCatalogue::search()
+{
     const QString key = m_ui->inv_key->text();
     if (key.isEmpty()) {
         m_app.msg().info(QStringLiteral("ไม่สามารถสืบค้นได้ กรุณาระบุคำสำคัญที่ต้องการค้นหา"));
         return;
     }
-    if (!writePane()) return;
+    if (!writePane())
+        return;
     m_app.handle([&] {
         openItems(QStringLiteral("select * from inv where invname LIKE ? ESCAPE '\\'\n"
                                  "order by invname_key"),
@@ -355,23 +383,30 @@ void MaterialCatalogue::search() {
     });
 }
 
-void MaterialCatalogue::addItem() {
-    if (!writePane()) return;
+void MaterialCatalogue::addItem()
+{
+    if (!writePane())
+        return;
     m_app.showModal(QStringLiteral("add_inv_frm"));
 }
 
-void MaterialCatalogue::editItem() {
-    if (!writePane()) return;
+void MaterialCatalogue::editItem()
+{
+    if (!writePane())
+        return;
     m_app.get<EditMaterial>(QStringLiteral("edit_inv_frm"))
         .edit(m_items.field(QStringLiteral("invid")));
 }
 
-void MaterialCatalogue::deleteItem() {
+void MaterialCatalogue::deleteItem()
+{
     const bool any = m_items.currentRow() >= 0;
     const QString invid = m_items.field(QStringLiteral("invid"));
-    if (!m_app.msg().confirm(ui::deleteQuestion(m_items.field(QStringLiteral("invname"))))) return;
-    if (!any) return; // an empty list: nothing to delete
-    discardPane();    // the item goes, and what was typed about it with it
+    if (!m_app.msg().confirm(ui::deleteQuestion(m_items.field(QStringLiteral("invname")))))
+        return;
+    if (!any)
+        return;    // an empty list: nothing to delete
+    discardPane(); // the item goes, and what was typed about it with it
     m_app.handle([&] {
         data::Transaction t(m_app.db());
         m_query.set(QStringLiteral("delete from inv where invid = ?"), {invid}).exec();
@@ -380,14 +415,18 @@ void MaterialCatalogue::deleteItem() {
     });
 }
 
-bool MaterialCatalogue::postPane(bool* wrote) {
+bool MaterialCatalogue::postPane(bool* wrote)
+{
     *wrote = false;
-    if (m_items.currentRow() < 0) return true;
+    if (m_items.currentRow() < 0)
+        return true;
     QList<ui::BoundEdit*> changed;
     for (ui::BoundEdit* box : paneBoxes()) {
-        if (box->edited()) changed << box;
+        if (box->edited())
+            changed << box;
     }
-    if (changed.isEmpty()) return true;
+    if (changed.isEmpty())
+        return true;
 
     m_app.handle([&] {
         for (ui::BoundEdit* box : changed) {
@@ -443,9 +482,11 @@ bool MaterialCatalogue::postPane(bool* wrote) {
     return *wrote;
 }
 
-bool MaterialCatalogue::leaveRow() {
+bool MaterialCatalogue::leaveRow()
+{
     bool wrote = false;
-    if (!postPane(&wrote)) return false;
+    if (!postPane(&wrote))
+        return false;
     if (wrote) {
         // The list still holds the item as it was. A re-run of the list that follows
         // shows it as written; after a move to another row it is read again once the
@@ -456,9 +497,11 @@ bool MaterialCatalogue::leaveRow() {
     return true;
 }
 
-bool MaterialCatalogue::writePane() {
+bool MaterialCatalogue::writePane()
+{
     bool wrote = false;
-    if (!postPane(&wrote)) return false;
+    if (!postPane(&wrote))
+        return false;
     if (wrote) {
         m_stale = true;
         refreshWritten();
@@ -466,21 +509,27 @@ bool MaterialCatalogue::writePane() {
     return true;
 }
 
-void MaterialCatalogue::discardPane() {
+void MaterialCatalogue::discardPane()
+{
     for (ui::BoundEdit* box : paneBoxes())
         box->load();
 }
 
-void MaterialCatalogue::refreshWritten() {
-    if (!m_stale || !m_items.isOpen()) return;
+void MaterialCatalogue::refreshWritten()
+{
+    if (!m_stale || !m_items.isOpen())
+        return;
     const QString invid = m_items.field(QStringLiteral("invid"));
     discardPane(); // written already; the re-run loads the stored values
-    if (m_app.handle([&] { m_items.reopen(); })) showItem(invid);
+    if (m_app.handle([&] { m_items.reopen(); }))
+        showItem(invid);
 }
 
-void MaterialCatalogue::showItem(const QString& invid) {
+void MaterialCatalogue::showItem(const QString& invid)
+{
     const int row = m_items.currentRow();
-    if (row < 0 || m_items.field(QStringLiteral("invid")) == invid) return;
+    if (row < 0 || m_items.field(QStringLiteral("invid")) == invid)
+        return;
     // A renamed item moves in the name order, which shifts its neighbours by one.
     for (int near : {row - 1, row + 1}) {
         if (m_items.value(near, QStringLiteral("invid")).toString() == invid) {
@@ -497,12 +546,15 @@ void MaterialCatalogue::showItem(const QString& invid) {
     }
 }
 
-void MaterialCatalogue::done(int result) {
-    if (isVisible() && !writePane()) return;
+void MaterialCatalogue::done(int result)
+{
+    if (isVisible() && !writePane())
+        return;
     Window::done(result);
 }
 
-bool MaterialCatalogue::eventFilter(QObject* watched, QEvent* event) {
+bool MaterialCatalogue::eventFilter(QObject* watched, QEvent* event)
+{
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         for (ui::BoundEdit* box : paneBoxes()) {

@@ -13,7 +13,8 @@ const QString typesOfGroup = QStringLiteral("select * from invtype where invgrou
 } // namespace
 
 MaterialFields::MaterialFields(QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::MaterialFields>()) {
+    : QWidget(parent), m_ui(std::make_unique<Ui::MaterialFields>())
+{
     m_ui->setupUi(this);
     connect(m_ui->gr_cbx, &NameCombo::changed, this, &MaterialFields::groupChanged);
     connect(m_ui->type_cbx, &NameCombo::changed, this, &MaterialFields::typeChanged);
@@ -21,19 +22,22 @@ MaterialFields::MaterialFields(QWidget* parent)
 
 MaterialFields::~MaterialFields() = default;
 
-void MaterialFields::setExistingItem(bool existing) {
+void MaterialFields::setExistingItem(bool existing)
+{
     m_existingItem = existing;
     m_ui->net_val->setReadOnly(existing);
     m_ui->gr_cbx->setEnabled(!existing);
     m_ui->type_cbx->setEnabled(!existing);
 }
 
-MaterialEntry MaterialFields::entry() const {
+MaterialEntry MaterialFields::entry() const
+{
     return {m_ui->inv_name->text(), m_ui->max_val->text(), m_ui->min_val->text(),
             m_ui->net_val->text(),  m_ui->u_name->text(),  m_ui->u_price->text()};
 }
 
-void MaterialFields::setEntry(const MaterialEntry& e) {
+void MaterialFields::setEntry(const MaterialEntry& e)
+{
     const std::pair<QLineEdit*, QString> boxes[] = {
         {m_ui->inv_name, e.name},  {m_ui->max_val, e.high}, {m_ui->min_val, e.low},
         {m_ui->net_val, e.onHand}, {m_ui->u_name, e.unit},  {m_ui->u_price, e.price},
@@ -44,29 +48,29 @@ void MaterialFields::setEntry(const MaterialEntry& e) {
     }
 }
 
-void MaterialFields::clear() {
+void MaterialFields::clear()
+{
     for (QLineEdit* box :
          {m_ui->u_price, m_ui->u_name, m_ui->min_val, m_ui->max_val, m_ui->inv_name, m_ui->net_val})
         box->clear();
 }
 
-bool MaterialFields::anyBlank() const {
+bool MaterialFields::anyBlank() const
+{
     for (const QLineEdit* box : {m_ui->inv_name, m_ui->max_val, m_ui->min_val, m_ui->net_val,
                                  m_ui->u_name, m_ui->u_price}) {
-        if (box->text().trimmed().isEmpty()) return true;
+        if (box->text().trimmed().isEmpty())
+            return true;
     }
     return false;
 }
 
-QString MaterialFields::groupName() const {
-    return m_ui->gr_cbx->text();
-}
+QString MaterialFields::groupName() const { return m_ui->gr_cbx->text(); }
 
-QString MaterialFields::typeName() const {
-    return m_ui->type_cbx->text();
-}
+QString MaterialFields::typeName() const { return m_ui->type_cbx->text(); }
 
-void MaterialFields::showGroupAndType(data::Query& query, QString& groupId, QString& typeId) {
+void MaterialFields::showGroupAndType(data::Query& query, QString& groupId, QString& typeId)
+{
     query.set(QStringLiteral("select * from invgroup order by invgroupname_key")).open();
     m_ui->gr_cbx->setNames(columnOf(query, QStringLiteral("invgroupname")));
     query.set(QStringLiteral("select * from invgroup where invgroupid = ?"), {groupId}).open();
@@ -83,7 +87,8 @@ void MaterialFields::showGroupAndType(data::Query& query, QString& groupId, QStr
     m_ui->type_cbx->setText(query.field(QStringLiteral("invtypename")));
 }
 
-void MaterialFields::listTypesOf(data::Query& query, const QString& groupId) {
+void MaterialFields::listTypesOf(data::Query& query, const QString& groupId)
+{
     m_ui->type_cbx->clearAll();
     query.set(typesOfGroup, {groupId}).open();
     m_ui->type_cbx->setNames(columnOf(query, QStringLiteral("invtypename")));

@@ -6,7 +6,8 @@
 
 namespace materials {
 
-NameCombo::NameCombo(QWidget* parent) : QComboBox(parent) {
+NameCombo::NameCombo(QWidget* parent) : QComboBox(parent)
+{
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
@@ -15,7 +16,8 @@ NameCombo::NameCombo(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::textActivated, this, &NameCombo::userChanged);
 }
 
-void NameCombo::setText(const QString& text) {
+void NameCombo::setText(const QString& text)
+{
     // The current item is the one the text names, so that leaving the box, which
     // activates the item its text names, finds nothing to change.
     setCurrentIndex(findText(text));
@@ -24,30 +26,36 @@ void NameCombo::setText(const QString& text) {
     m_last = text;
 }
 
-void NameCombo::setNames(const QStringList& names) {
+void NameCombo::setNames(const QStringList& names)
+{
     const QString keep = currentText();
     clear();
     addItems(names);
     setText(keep);
 }
 
-void NameCombo::clearAll() {
+void NameCombo::clearAll()
+{
     clear();
     setText(QString());
 }
 
-void NameCombo::revert() {
+void NameCombo::revert()
+{
     m_reverted = true;
     setText(m_last);
 }
 
-void NameCombo::userChanged() {
+void NameCombo::userChanged()
+{
     m_reverted = false;
     emit changed();
-    if (!m_reverted) m_last = currentText();
+    if (!m_reverted)
+        m_last = currentText();
 }
 
-QStringList columnOf(data::Query& query, const QString& column) {
+QStringList columnOf(data::Query& query, const QString& column)
+{
     QStringList out;
     for (bool row = query.first(); row; row = query.next())
         out << query.field(column);

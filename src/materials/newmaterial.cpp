@@ -11,14 +11,15 @@
 namespace materials {
 
 namespace {
-MaterialCatalogue& catalogue(ui::App& app) {
+MaterialCatalogue& catalogue(ui::App& app)
+{
     return app.get<MaterialCatalogue>(QStringLiteral("inv_info_frm"));
 }
 } // namespace
 
 NewMaterial::NewMaterial(ui::App& app)
-    : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::add_inv_frm>()),
-      m_query(app.db()) {
+    : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::add_inv_frm>()), m_query(app.db())
+{
     m_ui->setupUi(this);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     connect(m_ui->fields, &MaterialFields::groupChanged, this, &NewMaterial::groupChanged);
@@ -29,7 +30,8 @@ NewMaterial::NewMaterial(ui::App& app)
 
 NewMaterial::~NewMaterial() = default;
 
-void NewMaterial::load() {
+void NewMaterial::load()
+{
     const MaterialCatalogue& cat = catalogue(m_app);
     m_groupId = cat.currentGroupId();
     m_typeId = cat.currentTypeId();
@@ -37,7 +39,8 @@ void NewMaterial::load() {
     m_ui->fields->showGroupAndType(m_query, m_groupId, m_typeId);
 }
 
-void NewMaterial::groupChanged() {
+void NewMaterial::groupChanged()
+{
     m_app.handle([&] {
         m_query
             .set(QStringLiteral("select * from invgroup where invgroupname = ?"),
@@ -50,7 +53,8 @@ void NewMaterial::groupChanged() {
     });
 }
 
-void NewMaterial::typeChanged() {
+void NewMaterial::typeChanged()
+{
     m_app.handle([&] {
         // Only a type of the chosen group.
         m_query
@@ -61,7 +65,8 @@ void NewMaterial::typeChanged() {
     });
 }
 
-void NewMaterial::save() {
+void NewMaterial::save()
+{
     m_app.handle([&] {
         MaterialEntry item = m_ui->fields->entry();
         item.name = item.name.trimmed();
@@ -87,10 +92,11 @@ void NewMaterial::save() {
 
         data::Transaction t(m_app.db());
         m_query
-            .set(QStringLiteral("insert into inv(invname,invname_key,highpoint,lowpoint,unitname,"
-                                "unitprice,invgroupid,invtypeid,netqty)\nvalues(?,?,?,?,?,?,?,?,?)"),
-                 {item.name, data::thaiSortKey(item.name), high, low, item.unit, price, m_groupId,
-                  m_typeId, net})
+            .set(
+                QStringLiteral("insert into inv(invname,invname_key,highpoint,lowpoint,unitname,"
+                               "unitprice,invgroupid,invtypeid,netqty)\nvalues(?,?,?,?,?,?,?,?,?)"),
+                {item.name, data::thaiSortKey(item.name), high, low, item.unit, price, m_groupId,
+                 m_typeId, net})
             .exec();
         data::assignId(m_query, data::numbered::inv, m_groupId + m_typeId);
         t.commit();

@@ -18,14 +18,16 @@ const data::Staging& lines = data::staged::invreceive2;
 const QString fillAll = QStringLiteral("กรุณากรอกข้อมูลให้ครบถ้วน");
 
 // The catalogue is the finder of item ids; a build without it has none.
-MaterialCatalogue* catalogue(ui::App& app) {
+MaterialCatalogue* catalogue(ui::App& app)
+{
     return qobject_cast<MaterialCatalogue*>(app.window(QStringLiteral("inv_info_frm")));
 }
 } // namespace
 
 NewReceipt::NewReceipt(ui::App& app)
     : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::new_rec_frm>()),
-      m_lines(app.db(), QStringLiteral("item_query"), this), m_query(app.db()) {
+      m_lines(app.db(), QStringLiteral("item_query"), this), m_query(app.db())
+{
     m_ui->setupUi(this);
     m_ui->item_list->setList(&m_lines,
                              {{QStringLiteral("InvName"), 30, QStringLiteral("วัสดุ")},
@@ -49,14 +51,16 @@ NewReceipt::~NewReceipt() = default;
 
 // Each opening starts a new header over the lines still staged, also those left by an
 // earlier opening that was never saved; the item box and the quantity keep their text.
-void NewReceipt::load() {
+void NewReceipt::load()
+{
     for (QLineEdit* e : {m_ui->rec_id, m_ui->invoice_id, m_ui->order_id, m_ui->comp_id})
         e->clear();
     m_ui->rec_date->setDate(QDate::currentDate());
     showStaged();
 }
 
-NewReceipt::Totals NewReceipt::stagedTotals() {
+NewReceipt::Totals NewReceipt::stagedTotals()
+{
     Totals t;
     m_query
         .set(QStringLiteral("select count(*) as lines, total(totalprice) as net from invreceive2 "
@@ -71,7 +75,8 @@ NewReceipt::Totals NewReceipt::stagedTotals() {
     return t;
 }
 
-void NewReceipt::showStaged() {
+void NewReceipt::showStaged()
+{
     m_lines.openWith(lines.listSql());
     const Totals t = stagedTotals();
     m_ui->net_price->setText(t.any ? data::amountText(t.net) : data::zeroAmountText);
@@ -79,15 +84,19 @@ void NewReceipt::showStaged() {
     m_ui->tot_price->setText(t.any ? data::amountText(t.total) : data::zeroAmountText);
 }
 
-void NewReceipt::findCompany() {
+void NewReceipt::findCompany()
+{
     m_app.get<suppliers::CompanyRegister>(QStringLiteral("comp_info_frm")).findCompany();
 }
 
-void NewReceipt::findMaterial() {
-    if (MaterialCatalogue* finder = catalogue(m_app)) finder->findMaterial();
+void NewReceipt::findMaterial()
+{
+    if (MaterialCatalogue* finder = catalogue(m_app))
+        finder->findMaterial();
 }
 
-void NewReceipt::stageLine() {
+void NewReceipt::stageLine()
+{
     if (m_ui->inv_id->text().isEmpty() || m_ui->val->text().isEmpty()) {
         m_app.msg().info(fillAll);
         return;
@@ -121,9 +130,12 @@ void NewReceipt::stageLine() {
     });
 }
 
-void NewReceipt::removeLine() {
-    if (m_lines.currentRow() < 0) return;
-    if (!m_app.msg().confirm(QStringLiteral("ต้องการลบ รายการวัสดุนี้ ออกจากใบรายการ"))) return;
+void NewReceipt::removeLine()
+{
+    if (m_lines.currentRow() < 0)
+        return;
+    if (!m_app.msg().confirm(QStringLiteral("ต้องการลบ รายการวัสดุนี้ ออกจากใบรายการ")))
+        return;
     const qint64 rowid = m_lines.value(QStringLiteral("rowid")).toLongLong();
     const qint64 qty = m_lines.value(QStringLiteral("qty")).toLongLong();
     const QString invid = m_lines.field(QStringLiteral("invid"));
@@ -141,7 +153,8 @@ void NewReceipt::removeLine() {
     });
 }
 
-void NewReceipt::save() {
+void NewReceipt::save()
+{
     if (m_ui->rec_id->text().isEmpty() || m_ui->invoice_id->text().isEmpty() ||
         m_ui->order_id->text().isEmpty() || !m_ui->rec_date->date().isValid() ||
         m_ui->comp_id->text().isEmpty()) {
@@ -189,10 +202,13 @@ void NewReceipt::save() {
     });
 }
 
-void NewReceipt::cancel() {
-    if (!m_app.msg().confirm(QStringLiteral("ต้องการยกเลิก รายการวัสดุนี้ ออกจากใบรายการ"))) return;
+void NewReceipt::cancel()
+{
+    if (!m_app.msg().confirm(QStringLiteral("ต้องการยกเลิก รายการวัสดุนี้ ออกจากใบรายการ")))
+        return;
     bool staged = false;
-    if (!m_app.handle([&] { staged = lines.any(m_query); })) return;
+    if (!m_app.handle([&] { staged = lines.any(m_query); }))
+        return;
     if (staged) {
         m_app.msg().info(QStringLiteral("กรุณาทำการลบรายการวัสดุก่อนทำการยกเลิก"));
         return;

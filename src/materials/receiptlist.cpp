@@ -11,7 +11,8 @@ ReceiptList::ReceiptList(ui::App& app)
     : Window(app, Reload::AtCreation), m_ui(std::make_unique<Ui::rec_list_frm>()),
       m_receipts(app.db(), QStringLiteral("rec_query"), this),
       m_lines(app.db(), QStringLiteral("item_query"), this),
-      m_company(app.db(), QStringLiteral("table"), this) {
+      m_company(app.db(), QStringLiteral("table"), this)
+{
     m_ui->setupUi(this);
     m_lines.setMaster(&m_receipts, {QStringLiteral("receiveid")});
     m_company.setMaster(&m_receipts, {QStringLiteral("compid")});
@@ -43,18 +44,15 @@ ReceiptList::~ReceiptList() = default;
 
 // The lists open once, at start; a save re-opens the receipts, and the lines and the
 // company follow the current receipt.
-void ReceiptList::load() {
+void ReceiptList::load()
+{
     m_lines.openWith(QStringLiteral("select rowid, * from invreceive2 where receiveid = ?"));
     m_company.openWith(QStringLiteral("select * from company where compid = ?"));
     m_receipts.openWith(QStringLiteral("select * from invreceive"));
 }
 
-void ReceiptList::reload() {
-    m_receipts.open();
-}
+void ReceiptList::reload() { m_receipts.open(); }
 
-void ReceiptList::newReceipt() {
-    m_app.showModal(QStringLiteral("new_rec_frm"));
-}
+void ReceiptList::newReceipt() { m_app.showModal(QStringLiteral("new_rec_frm")); }
 
 } // namespace materials

@@ -8,31 +8,36 @@
 namespace suppliers {
 
 CompanyFields::CompanyFields(QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::CompanyFields>()) {
+    : QWidget(parent), m_ui(std::make_unique<Ui::CompanyFields>())
+{
     m_ui->setupUi(this);
 }
 
 CompanyFields::~CompanyFields() = default;
 
 // As typed, without blanks before or after: "  ABC" and "ABC" are one company.
-CompanyEntry CompanyFields::entry() const {
+CompanyEntry CompanyFields::entry() const
+{
     return {m_ui->comp_name->text().trimmed(), m_ui->comp_addr->text().trimmed(),
             m_ui->comp_phone->text().trimmed(), m_ui->comp_fax->text().trimmed()};
 }
 
-void CompanyFields::setEntry(const CompanyEntry& e) {
+void CompanyFields::setEntry(const CompanyEntry& e)
+{
     m_ui->comp_name->setText(e.name);
     m_ui->comp_addr->setText(e.address);
     m_ui->comp_phone->setText(e.phone);
     m_ui->comp_fax->setText(e.fax);
 }
 
-void CompanyFields::clear() {
+void CompanyFields::clear()
+{
     for (QLineEdit* e : {m_ui->comp_name, m_ui->comp_addr, m_ui->comp_phone, m_ui->comp_fax})
         e->clear();
 }
 
-bool companyNameFree(ui::App& app, data::Query& query, const QString& name, const QString* except) {
+bool companyNameFree(ui::App& app, data::Query& query, const QString& name, const QString* except)
+{
     if (name.trimmed().isEmpty()) {
         app.msg().info(QStringLiteral("กรุณากรอกชื่อบริษัท"));
         return false;
@@ -49,7 +54,8 @@ bool companyNameFree(ui::App& app, data::Query& query, const QString& name, cons
             taken = !query.isEmpty();
         }))
         return false; // the error box has been shown; nothing is written
-    if (taken) app.msg().info(QStringLiteral("พบชื่อบริษัทที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"));
+    if (taken)
+        app.msg().info(QStringLiteral("พบชื่อบริษัทที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"));
     return !taken;
 }
 

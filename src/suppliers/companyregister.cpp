@@ -11,7 +11,8 @@ namespace suppliers {
 
 CompanyRegister::CompanyRegister(ui::App& app)
     : Window(app, Reload::AtCreation), m_ui(std::make_unique<Ui::comp_info_frm>()),
-      m_companies(app.db(), QStringLiteral("comp_query"), this), m_query(app.db()) {
+      m_companies(app.db(), QStringLiteral("comp_query"), this), m_query(app.db())
+{
     m_ui->setupUi(this);
     m_ui->comp_list->setList(&m_companies,
                              {{QStringLiteral("CompID"), 4, QStringLiteral("เลขที่บริษัท")},
@@ -32,34 +33,30 @@ CompanyRegister::CompanyRegister(ui::App& app)
 
 CompanyRegister::~CompanyRegister() = default;
 
-void CompanyRegister::load() {
-    showAll();
-}
+void CompanyRegister::load() { showAll(); }
 
-void CompanyRegister::findCompany() {
-    m_app.showModal(this);
-}
+void CompanyRegister::findCompany() { m_app.showModal(this); }
 
-void CompanyRegister::showAll() {
+void CompanyRegister::showAll()
+{
     m_companies.openWith(QStringLiteral("select * from company\norder by compname_key"));
 }
 
-void CompanyRegister::reload() {
-    m_companies.open();
-}
+void CompanyRegister::reload() { m_companies.open(); }
 
-void CompanyRegister::addCompany() {
-    m_app.showModal(QStringLiteral("add_comp_frm"));
-}
+void CompanyRegister::addCompany() { m_app.showModal(QStringLiteral("add_comp_frm")); }
 
-void CompanyRegister::editCompany() {
+void CompanyRegister::editCompany()
+{
     m_app.get<EditCompany>(QStringLiteral("edit_comp_frm"))
         .edit(m_companies.field(QStringLiteral("compid")));
 }
 
-void CompanyRegister::deleteCompany() {
+void CompanyRegister::deleteCompany()
+{
     const QString name = m_companies.field(QStringLiteral("compname"));
-    if (!m_app.msg().confirm(ui::deleteQuestion(name))) return;
+    if (!m_app.msg().confirm(ui::deleteQuestion(name)))
+        return;
     const bool any = m_companies.currentRow() >= 0;
     const QString id = m_companies.field(QStringLiteral("compid"));
     m_app.handle([&] {
@@ -72,7 +69,8 @@ void CompanyRegister::deleteCompany() {
     });
 }
 
-void CompanyRegister::search() {
+void CompanyRegister::search()
+{
     m_app.handle([&] {
         m_companies.openWith(QStringLiteral("select * from company\n"
                                             "where compname LIKE ? escape '\\'\n"

@@ -10,7 +10,8 @@ namespace suppliers {
 
 EditCompany::EditCompany(ui::App& app)
     : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::edit_comp_frm>()),
-      m_query(app.db()) {
+      m_query(app.db())
+{
     m_ui->setupUi(this);
     connect(m_ui->add_btn, &QPushButton::clicked, this, &EditCompany::save);
     connect(m_ui->cancle_btn, &QPushButton::clicked, this, &EditCompany::closeWindow);
@@ -18,21 +19,25 @@ EditCompany::EditCompany(ui::App& app)
 
 EditCompany::~EditCompany() = default;
 
-void EditCompany::edit(const QString& compid) {
+void EditCompany::edit(const QString& compid)
+{
     m_compid = compid;
     m_app.showModal(this);
 }
 
-void EditCompany::load() {
+void EditCompany::load()
+{
     m_query.set(QStringLiteral("select * from company\nwhere compid = ?"), {m_compid}).open();
     m_ui->fields->setEntry(
         {m_query.field(QStringLiteral("compname")), m_query.field(QStringLiteral("compaddress")),
          m_query.field(QStringLiteral("compphone")), m_query.field(QStringLiteral("compfax"))});
 }
 
-void EditCompany::save() {
+void EditCompany::save()
+{
     const CompanyEntry company = m_ui->fields->entry();
-    if (!companyNameFree(m_app, m_query, company.name, &m_compid)) return;
+    if (!companyNameFree(m_app, m_query, company.name, &m_compid))
+        return;
     m_app.handle([&] {
         data::Transaction t(m_app.db());
         m_query

@@ -11,7 +11,8 @@ namespace suppliers {
 
 NewCompany::NewCompany(ui::App& app)
     : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::add_comp_frm>()),
-      m_query(app.db()) {
+      m_query(app.db())
+{
     m_ui->setupUi(this);
     connect(m_ui->add_btn, &QPushButton::clicked, this, &NewCompany::save);
     connect(m_ui->cancle_btn, &QPushButton::clicked, this, &NewCompany::closeWindow);
@@ -20,13 +21,13 @@ NewCompany::NewCompany(ui::App& app)
 NewCompany::~NewCompany() = default;
 
 // Each opening starts from empty boxes; a refused save keeps what was typed.
-void NewCompany::load() {
-    m_ui->fields->clear();
-}
+void NewCompany::load() { m_ui->fields->clear(); }
 
-void NewCompany::save() {
+void NewCompany::save()
+{
     const CompanyEntry company = m_ui->fields->entry();
-    if (!companyNameFree(m_app, m_query, company.name)) return;
+    if (!companyNameFree(m_app, m_query, company.name))
+        return;
     const bool saved = m_app.handle([&] {
         data::Transaction t(m_app.db());
         m_query
@@ -40,7 +41,8 @@ void NewCompany::save() {
         // the whole register, so the new company can be seen
         m_app.get<CompanyRegister>(QStringLiteral("comp_info_frm")).showAll();
     });
-    if (saved) closeWindow();
+    if (saved)
+        closeWindow();
 }
 
 } // namespace suppliers

@@ -20,8 +20,8 @@ QString nextConnectionName()
 
 App::App(const QString& databasePath, MessageService& messages, ModalService& modal,
          FileCopyService& files)
-    : m_path(databasePath), m_database(nextConnectionName()), m_messages(messages),
-      m_modal(modal), m_files(files)
+    : m_path(databasePath), m_database(nextConnectionName()), m_messages(messages), m_modal(modal),
+      m_files(files)
 {
 }
 

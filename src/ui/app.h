@@ -45,10 +45,7 @@ public:
     // Registers a window under its objectName; it runs its creation reload now.
     void add(Window* window);
     Window* window(const QString& name) const;
-    template <class T> T& get(const QString& name) const
-    {
-        return *static_cast<T*>(window(name));
-    }
+    template <class T> T& get(const QString& name) const { return *static_cast<T*>(window(name)); }
     QStringList windowNames() const { return m_order; }
 
     // Shows a window modally through the modal-showing service.

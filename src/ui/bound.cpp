@@ -12,17 +12,20 @@
 namespace ui {
 
 namespace {
-QString shown(const data::ListQuery* q, const QString& field) {
+QString shown(const data::ListQuery* q, const QString& field)
+{
     return q ? data::displayText(q->value(field), field) : QString();
 }
 } // namespace
 
-BoundEdit::BoundEdit(QWidget* parent) : QLineEdit(parent) {
+BoundEdit::BoundEdit(QWidget* parent) : QLineEdit(parent)
+{
     setReadOnly(true);
     connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
 }
 
-void BoundEdit::bind(data::ListQuery* query, const QString& field) {
+void BoundEdit::bind(data::ListQuery* query, const QString& field)
+{
     Q_ASSERT(!m_query && query);
     m_query = query;
     m_field = field;
@@ -30,7 +33,8 @@ void BoundEdit::bind(data::ListQuery* query, const QString& field) {
     load();
 }
 
-void BoundEdit::load() {
+void BoundEdit::load()
+{
     setText(shown(m_query, m_field));
     setCursorPosition(0);
     m_edited = false;
@@ -38,7 +42,8 @@ void BoundEdit::load() {
 
 BoundLabel::BoundLabel(QWidget* parent) : QLabel(parent) {}
 
-void BoundLabel::bind(data::ListQuery* query, const QString& field) {
+void BoundLabel::bind(data::ListQuery* query, const QString& field)
+{
     Q_ASSERT(!m_query && query);
     m_query = query;
     m_field = field;
@@ -46,15 +51,12 @@ void BoundLabel::bind(data::ListQuery* query, const QString& field) {
     load();
 }
 
-void BoundLabel::load() {
-    setText(shown(m_query, m_field));
-}
+void BoundLabel::load() { setText(shown(m_query, m_field)); }
 
-BoundMemo::BoundMemo(QWidget* parent) : QPlainTextEdit(parent) {
-    setReadOnly(true);
-}
+BoundMemo::BoundMemo(QWidget* parent) : QPlainTextEdit(parent) { setReadOnly(true); }
 
-void BoundMemo::bind(data::ListQuery* query, const QString& field) {
+void BoundMemo::bind(data::ListQuery* query, const QString& field)
+{
     Q_ASSERT(!m_query && query);
     m_query = query;
     m_field = field;
@@ -62,11 +64,10 @@ void BoundMemo::bind(data::ListQuery* query, const QString& field) {
     load();
 }
 
-void BoundMemo::load() {
-    setPlainText(shown(m_query, m_field));
-}
+void BoundMemo::load() { setPlainText(shown(m_query, m_field)); }
 
-Navigator::Navigator(QWidget* parent) : QWidget(parent) {
+Navigator::Navigator(QWidget* parent) : QWidget(parent)
+{
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
@@ -92,7 +93,8 @@ Navigator::Navigator(QWidget* parent) : QWidget(parent) {
     row->addStretch();
 }
 
-void Navigator::setList(data::ListQuery* query, App& app) {
+void Navigator::setList(data::ListQuery* query, App& app)
+{
     const QList<std::pair<const char*, std::function<void()>>> steps{
         {"first", [query] { query->first(); }},
         {"prior", [query] { query->prior(); }},
@@ -100,7 +102,8 @@ void Navigator::setList(data::ListQuery* query, App& app) {
         {"last", [query] { query->last(); }},
         {"refresh",
          [query] {
-             if (query->isOpen()) query->reopen();
+             if (query->isOpen())
+                 query->reopen();
          }},
     };
     for (const auto& [name, act] : steps) {

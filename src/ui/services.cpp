@@ -56,10 +56,9 @@ FileCopyService::Result QtFileCopyService::copy(const QString& from, const QStri
                                                 QString* error)
 {
     if (QFileInfo::exists(to) &&
-        QMessageBox::question(boxParent(), boxCaption(),
-                              QStringLiteral("มีแฟ้ม %1 อยู่แล้ว ต้องการเขียนทับหรือไม่").arg(to),
-                              QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::No) != QMessageBox::Yes)
+        QMessageBox::question(
+            boxParent(), boxCaption(), QStringLiteral("มีแฟ้ม %1 อยู่แล้ว ต้องการเขียนทับหรือไม่").arg(to),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return Result::Aborted;
 
     QFile in(from);
@@ -82,8 +81,7 @@ FileCopyService::Result QtFileCopyService::copy(const QString& from, const QStri
     qint64 done = 0;
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(1 << 20);
-        if ((chunk.isEmpty() && in.error() != QFile::NoError) ||
-            out.write(chunk) != chunk.size()) {
+        if ((chunk.isEmpty() && in.error() != QFile::NoError) || out.write(chunk) != chunk.size()) {
             *error = in.error() != QFile::NoError ? in.errorString() : out.errorString();
             out.cancelWriting();
             return Result::Failed;

@@ -26,12 +26,15 @@ const QString wrongText = QStringLiteral("Username หรือ Password ไม�
 const QString emptyText = QStringLiteral("กรุณากรอก Username และ Password ");
 
 // Wrong passwords until the program ends; how many were answered before it did.
-int failuresUntilEnd(Fixture& fx) {
+int failuresUntilEnd(Fixture& fx)
+{
     int answered = 0;
     while (!fx.ended && answered < 10) {
         fx.login("admin", "wrong");
-        if (fx.ended) break;
-        if (fx.msg.takeInfo() != wrongText) return -1;
+        if (fx.ended)
+            break;
+        if (fx.msg.takeInfo() != wrongText)
+            return -1;
         ++answered;
     }
     return answered;
@@ -46,14 +49,16 @@ struct Form {
     QList<std::pair<QString, QString>> promoted;
 };
 
-QList<Form> formsOfTheSourceTree() {
+QList<Form> formsOfTheSourceTree()
+{
     QStringList customClasses;
     QList<Form> forms;
     QDirIterator it(QStringLiteral(TAVU_SOURCE_DIR "/src"), {QStringLiteral("*.ui")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
-        if (!file.open(QIODevice::ReadOnly)) continue;
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
         Form form;
         QStringList classes;
         QXmlStreamReader xml(&file);
@@ -73,7 +78,8 @@ QList<Form> formsOfTheSourceTree() {
                     form.topClass = cls;
                 } else {
                     form.names << name;
-                    if (cls.contains(QLatin1String("::"))) form.promoted.append({name, cls});
+                    if (cls.contains(QLatin1String("::")))
+                        form.promoted.append({name, cls});
                 }
             } else if (xml.name() == QLatin1String("action")) {
                 form.names << name;
@@ -97,7 +103,8 @@ QList<Form> formsOfTheSourceTree() {
 
 // Every name the form declares is found under root, and so are the names of the forms
 // of the shared widgets it places.
-void expectNames(QObject* root, const Form& form, const QList<Form>& forms, QStringList& missing) {
+void expectNames(QObject* root, const Form& form, const QList<Form>& forms, QStringList& missing)
+{
     for (const QString& name : form.names) {
         if (!root->findChild<QObject*>(name))
             missing << root->objectName() + QLatin1Char('/') + name;
@@ -105,7 +112,8 @@ void expectNames(QObject* root, const Form& form, const QList<Form>& forms, QStr
     for (const auto& [name, cls] : form.promoted) {
         const QString shortName = cls.section(QStringLiteral("::"), -1);
         for (const Form& inner : forms) {
-            if (inner.top != shortName) continue;
+            if (inner.top != shortName)
+                continue;
             QObject* placed = root->findChild<QObject*>(name);
             if (!placed || !placed->inherits(qPrintable(cls)))
                 missing << root->objectName() + QLatin1Char('/') + name + QStringLiteral(" as ") +
@@ -138,7 +146,8 @@ private slots:
     void startupRefusesForeignFile();
 };
 
-void TestApp::startsDisabledUnderLogin() {
+void TestApp::startsDisabledUnderLogin()
+{
     Fixture fx(Fixture::Start::AtLogin);
     auto& main = fx.main();
     QWidget* login = fx.window("login_frm");
@@ -175,7 +184,8 @@ void TestApp::startsDisabledUnderLogin() {
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestApp::loginAttempt_data() {
+void TestApp::loginAttempt_data()
+{
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("message"); // empty: the login succeeds
@@ -202,7 +212,8 @@ void TestApp::loginAttempt_data() {
                                      << "admin" << emptyText << 3;
 }
 
-void TestApp::loginAttempt() {
+void TestApp::loginAttempt()
+{
     QFETCH(QString, user);
     QFETCH(QString, password);
     QFETCH(QString, message);
@@ -232,7 +243,8 @@ void TestApp::loginAttempt() {
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestApp::userKindDecidesUsersMenu_data() {
+void TestApp::userKindDecidesUsersMenu_data()
+{
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("usersMenu");
     QTest::newRow("kind 0") << 0 << true;
@@ -240,7 +252,8 @@ void TestApp::userKindDecidesUsersMenu_data() {
     QTest::newRow("kind 2") << 2 << false;
 }
 
-void TestApp::userKindDecidesUsersMenu() {
+void TestApp::userKindDecidesUsersMenu()
+{
     QFETCH(int, kind);
     QFETCH(bool, usersMenu);
     Fixture fx(Fixture::Start::AtLogin);
@@ -257,7 +270,8 @@ void TestApp::userKindDecidesUsersMenu() {
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestApp::fourthFailureEndsProgram() {
+void TestApp::fourthFailureEndsProgram()
+{
     Fixture fx(Fixture::Start::AtLogin);
     for (int i = 0; i < 3; ++i) {
         fx.login("admin", "wrong");
@@ -272,7 +286,8 @@ void TestApp::fourthFailureEndsProgram() {
     TAVU_CHECK_BOXES(fx); // no message at the fourth failure
 }
 
-void TestApp::cancelAndCloseBoxEndProgram() {
+void TestApp::cancelAndCloseBoxEndProgram()
+{
     {
         Fixture fx(Fixture::Start::AtLogin);
         fx.click("login_frm/can_btn");
@@ -289,7 +304,8 @@ void TestApp::cancelAndCloseBoxEndProgram() {
     }
 }
 
-void TestApp::loginDatabaseErrorKeepsAttempts() {
+void TestApp::loginDatabaseErrorKeepsAttempts()
+{
     Fixture fx(Fixture::Start::AtLogin);
     fx.exec("alter table user_login rename to user_login_gone");
     fx.login("admin", "admin");
@@ -303,7 +319,8 @@ void TestApp::loginDatabaseErrorKeepsAttempts() {
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestApp::noticeText() {
+void TestApp::noticeText()
+{
     Fixture fx(Fixture::Start::AtLogin);
     const QStringList lines = fx.text("login_frm/descripton").split('\n');
     QCOMPARE(lines.size(), 17);
@@ -323,7 +340,8 @@ void TestApp::noticeText() {
 }
 
 // Each menu item and the button beside it open the one window instance kept for the run.
-void TestApp::menuAndButtonsOpenTheirWindows() {
+void TestApp::menuAndButtonsOpenTheirWindows()
+{
     Fixture fx;
     const QList<std::pair<QString, QString>> openings{
         {"rec_list_frm", "rec_inv_btn"},
@@ -350,7 +368,8 @@ void TestApp::menuAndButtonsOpenTheirWindows() {
     int built = 0;
     for (const auto& [window, control] : openings) {
         ui::Window* w = fx.app().window(window);
-        if (!w) continue;
+        if (!w)
+            continue;
         ++built;
         fx.modal.shown.clear();
         fx.click("main_frm/" + control);
@@ -363,7 +382,8 @@ void TestApp::menuAndButtonsOpenTheirWindows() {
     fx.msg.reset(); // windows opened empty-handed may say so; this test is about the shell
 }
 
-void TestApp::unbuiltWindowsHidden() {
+void TestApp::unbuiltWindowsHidden()
+{
     Fixture fx;
     const QList<std::pair<QString, QString>> items{
         {"dur_info", "dur_info_frm"}, {"land_info", "land_info_frm"}, {"emp_info", "emp_info_frm"},
@@ -378,14 +398,16 @@ void TestApp::unbuiltWindowsHidden() {
     QVERIFY(fx.widget<QMenu>("main_frm/ut_01")->menuAction()->isVisible());
 }
 
-void TestApp::exitEndsAtOnce() {
+void TestApp::exitEndsAtOnce()
+{
     Fixture fx;
     fx.click("main_frm/close_menu");
     QVERIFY(fx.ended);
     TAVU_CHECK_BOXES(fx); // no question
 }
 
-void TestApp::aboutBox() {
+void TestApp::aboutBox()
+{
     Fixture fx;
     QCOMPARE(fx.window("about_frm")->windowTitle(), QString("เกี่ยวกับโปรแกรม"));
     fx.click("main_frm/N1");
@@ -405,7 +427,8 @@ void TestApp::aboutBox() {
 // Every window of the start-up table, the main window and the login exist under their
 // names, in start-up order, with their captions and sizes; every control their forms
 // declare is there under its name.
-void TestApp::everyWindowAsItsFormSays() {
+void TestApp::everyWindowAsItsFormSays()
+{
     struct Expected {
         QString name;
         QString caption;
@@ -455,7 +478,8 @@ void TestApp::everyWindowAsItsFormSays() {
     QVERIFY(forms.size() >= windows.size());
 }
 
-void TestApp::startupCreatesMissingDatabase() {
+void TestApp::startupCreatesMissingDatabase()
+{
     Fixture fx(Fixture::Start::Unopened);
     QVERIFY(!QFile::exists(fx.dbPath()));
     QVERIFY(!QDir(QFileInfo(fx.dbPath()).absolutePath()).exists());
@@ -467,7 +491,8 @@ void TestApp::startupCreatesMissingDatabase() {
     QVERIFY(fx.main().isEnabled());
 }
 
-void TestApp::startupRefusesForeignFile() {
+void TestApp::startupRefusesForeignFile()
+{
     Fixture fx(Fixture::Start::Unopened);
     QDir().mkpath(QFileInfo(fx.dbPath()).absolutePath());
     {

@@ -83,10 +83,10 @@ void TestEnding::endsAtOnce_data()
         << QList<Step>{Step::Fail, Step::Fail, Step::CloseBox} << 2 << 0;
     QTest::newRow("three failures, cancel")
         << QList<Step>{Step::Fail, Step::Fail, Step::Fail, Step::Cancel} << 3 << 0;
-    QTest::newRow("fourth failure") << QList<Step>{Step::Fail, Step::Fail, Step::Fail, Step::Fail}
-                                    << 3 << 1;
-    QTest::newRow("main window closed under the login") << QList<Step>{Step::Fail, Step::CloseMain}
-                                                        << 1 << 0;
+    QTest::newRow("fourth failure")
+        << QList<Step>{Step::Fail, Step::Fail, Step::Fail, Step::Fail} << 3 << 1;
+    QTest::newRow("main window closed under the login")
+        << QList<Step>{Step::Fail, Step::CloseMain} << 1 << 0;
 }
 
 void TestEnding::endsAtOnce()

@@ -5,8 +5,8 @@
 #include "data/listquery.h"
 #include "data/numbering.h"
 #include "data/passwords.h"
-#include "data/sortkey.h"
 #include "data/query.h"
+#include "data/sortkey.h"
 #include "data/staging.h"
 #include "data/values.h"
 #include "fixture.h"
@@ -61,12 +61,18 @@ void TestData::numberedId_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("id");
-    QTest::newRow("width 2") << qint64(5) << 2 << "" << "05";
-    QTest::newRow("width 10") << qint64(123) << 10 << "" << "0000000123";
-    QTest::newRow("longer than width") << qint64(10000) << 4 << "" << "10000";
-    QTest::newRow("exactly width") << qint64(1234) << 4 << "" << "1234";
-    QTest::newRow("serial prefix") << qint64(42) << 10 << "SN1" << "SN10000000042";
-    QTest::newRow("group and type") << qint64(4) << 6 << "000307" << "000307000004";
+    QTest::newRow("width 2") << qint64(5) << 2 << ""
+                             << "05";
+    QTest::newRow("width 10") << qint64(123) << 10 << ""
+                              << "0000000123";
+    QTest::newRow("longer than width") << qint64(10000) << 4 << ""
+                                       << "10000";
+    QTest::newRow("exactly width") << qint64(1234) << 4 << ""
+                                   << "1234";
+    QTest::newRow("serial prefix") << qint64(42) << 10 << "SN1"
+                                   << "SN10000000042";
+    QTest::newRow("group and type") << qint64(4) << 6 << "000307"
+                                    << "000307000004";
 }
 
 void TestData::numberedId()
@@ -341,8 +347,9 @@ void TestData::listReadsPagesAndLeavesNoLock()
     QCOMPARE(sqlite3_open(QFile::encodeName(fx.dbPath()).constData(), &other), SQLITE_OK);
     sqlite3_busy_timeout(other, 0);
     char* error = nullptr;
-    const int rc = sqlite3_exec(other, "begin exclusive; delete from company where compid = '0700'; commit",
-                                nullptr, nullptr, &error);
+    const int rc =
+        sqlite3_exec(other, "begin exclusive; delete from company where compid = '0700'; commit",
+                     nullptr, nullptr, &error);
     const QString text = QString::fromUtf8(error ? error : "");
     sqlite3_free(error);
     sqlite3_close(other);
@@ -364,7 +371,8 @@ void TestData::stagingRemovesOnlyTheChosenLine()
     QVERIFY(st.removeLine(q, rowid));
     QVERIFY(!st.removeLine(q, rowid)); // already gone
     QCOMPARE(fx.count("invreceive2", "receiveid = 'tmp'"), 1);
-    const qint64 saved = fx.scalar("select rowid from invreceive2 where receiveid = 'R1'").toLongLong();
+    const qint64 saved =
+        fx.scalar("select rowid from invreceive2 where receiveid = 'R1'").toLongLong();
     QVERIFY(!st.removeLine(q, saved)); // a saved line is not staged
     st.rekey(q, "R2");
     QCOMPARE(fx.count("invreceive2", "receiveid = 'R2'"), 1);
@@ -397,15 +405,16 @@ void TestData::newFileGetsSchemaAndSeedRows()
     QCOMPARE(fx.count("departgroup"), 1);
     QCOMPARE(fx.count("department"), 1);
     QCOMPARE(fx.count("employee", "u_type_id = 1"), 1);
-    QCOMPARE(fx.count("user_login", "userid = 'admin' and empid = (select empid from employee)"), 1);
+    QCOMPARE(fx.count("user_login", "userid = 'admin' and empid = (select empid from employee)"),
+             1);
     // the first-use password is kept only as its hash
     const QString stored = fx.scalar("select u_pass from user_login").toString();
     QVERIFY2(stored.startsWith("$argon2id$"), qPrintable(stored));
     QVERIFY(data::passwordMatches(stored, "admin"));
     QCOMPARE(fx.count("departgroup", "deptgroupname_key is null"), 0);
     QCOMPARE(fx.count("employee", "empname_key is null"), 0);
-    const QStringList others{"invgroup", "invtype", "inv", "company", "durable", "durable2",
-                             "invreceive", "invreceive2", "land_locate", "building"};
+    const QStringList others{"invgroup", "invtype",    "inv",         "company",     "durable",
+                             "durable2", "invreceive", "invreceive2", "land_locate", "building"};
     for (const QString& t : others)
         QCOMPARE(fx.count(t), 0);
     QVERIFY(!QFile::exists(fx.dbPath() + ".new"));

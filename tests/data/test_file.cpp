@@ -72,9 +72,8 @@ QByteArray contentOf(const QString& path)
 QStringList thaiOrdered(QStringList names)
 {
     QCollator c(QLocale(QLocale::Thai, QLocale::Thailand));
-    std::sort(names.begin(), names.end(), [&c](const QString& a, const QString& b) {
-        return c.compare(a, b) < 0;
-    });
+    std::sort(names.begin(), names.end(),
+              [&c](const QString& a, const QString& b) { return c.compare(a, b) < 0; });
     return names;
 }
 
@@ -85,12 +84,11 @@ const QStringList groupNames{"ไข่", "ขา", "เกลือ", "กา",
 void writeVersion1(const QString& path, const QStringList& extra = {})
 {
     PlainSqlite db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    sqlite3_create_collation(
-        db.handle(), "THAI", SQLITE_UTF8, nullptr,
-        [](void*, int n1, const void* a, int n2, const void* b) {
-            const int c = memcmp(a, b, size_t(qMin(n1, n2)));
-            return c != 0 ? c : n1 - n2;
-        });
+    sqlite3_create_collation(db.handle(), "THAI", SQLITE_UTF8, nullptr,
+                             [](void*, int n1, const void* a, int n2, const void* b) {
+                                 const int c = memcmp(a, b, size_t(qMin(n1, n2)));
+                                 return c != 0 ? c : n1 - n2;
+                             });
     QStringList all{"pragma journal_mode=delete", "begin"};
     all << data::schemaStatements(1) << data::seedStatements() << extra;
     for (const QString& g : groupNames)
@@ -148,9 +146,11 @@ void TestFile::plainToolsUseTheFile()
         QCOMPARE(plain.column("select count(*) from inv"), QStringList{"0"});
         QCOMPARE(plain.column("select count(*) from user_login"), QStringList{"1"});
         for (const QString& g : groupNames)
-            QCOMPARE(plain.exec(QStringLiteral("insert into invgroup(invgroupname) values('%1')").arg(g)),
+            QCOMPARE(plain.exec(
+                         QStringLiteral("insert into invgroup(invgroupname) values('%1')").arg(g)),
                      QString());
-        QCOMPARE(plain.exec("update company set compname = 'x'; delete from invgroup where 0"), QString());
+        QCOMPARE(plain.exec("update company set compname = 'x'; delete from invgroup where 0"),
+                 QString());
         QCOMPARE(plain.exec("vacuum"), QString());
         QCOMPARE(plain.column("pragma integrity_check"), QStringList{"ok"});
     }
@@ -180,7 +180,7 @@ void TestFile::version1FileUpgradedInPlace()
         QVERIFY(q.exec("select count(*) from invgroup") && q.next());
         QCOMPARE(q.value(0).toInt(), groupNames.size());
         // every password is a hash now, and the same logins still work
-        QVERIFY(q.exec("select userid, u_pass from user_login order by userid") );
+        QVERIFY(q.exec("select userid, u_pass from user_login order by userid"));
         QStringList users;
         while (q.next()) {
             users << q.value(0).toString();
@@ -237,8 +237,9 @@ void TestFile::oneProgramPerFile()
 
     {
         PlainSqlite plain(path);
-        QCOMPARE(plain.exec("begin exclusive; insert into company(compname) values('ภายนอก'); commit"),
-                 QString());
+        QCOMPARE(
+            plain.exec("begin exclusive; insert into company(compname) values('ภายนอก'); commit"),
+            QString());
     }
 
     program.kill();
@@ -269,8 +270,9 @@ void TestFile::readOnlyRefusedUntouched()
     }
     const QString locked = folder ? dir.filePath("data") : path;
     const auto permissions = QFile::permissions(locked);
-    QVERIFY(QFile::setPermissions(locked, permissions & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
-                                                          QFileDevice::WriteGroup | QFileDevice::WriteOther)));
+    QVERIFY(QFile::setPermissions(
+        locked, permissions & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                                QFileDevice::WriteGroup | QFileDevice::WriteOther)));
     const QByteArray before = contentOf(path);
     const QDateTime modified = QFileInfo(path).lastModified();
     data::Database db("refused");

@@ -26,7 +26,8 @@ const QString nameColumn = QStringLiteral("วัสดุ");
 
 // Two groups. In Thai order เครื่องเขียน (read from ค) comes before วัสดุสำนักงาน, and its
 // type เครยอน before ดินสอ and ปากกา, though the code points order them the other way.
-void seed(Fixture& fx) {
+void seed(Fixture& fx)
+{
     fx.exec("insert into invgroup(invgroupid,invgroupname) values"
             "('0001','วัสดุสำนักงาน'),('0002','เครื่องเขียน')");
     fx.exec("insert into invtype(invtypeid,invtypename,invgroupid) values"
@@ -44,13 +45,15 @@ void seed(Fixture& fx) {
 }
 
 // The catalogue, opened from the main menu as the user does.
-MaterialCatalogue& openCatalogue(Fixture& fx) {
+MaterialCatalogue& openCatalogue(Fixture& fx)
+{
     fx.click("main_frm/inv_info");
     return fx.win<MaterialCatalogue>("inv_info_frm");
 }
 
 // Every row of a table, to show that a refused operation left it as it was.
-QString dump(Fixture& fx, const QString& table) {
+QString dump(Fixture& fx, const QString& table)
+{
     QSqlQuery q(fx.app().db());
     q.exec("select * from " + table + " order by rowid");
     QStringList rows;
@@ -63,7 +66,8 @@ QString dump(Fixture& fx, const QString& table) {
     return rows.join('\n');
 }
 
-QString catalogueRows(Fixture& fx) {
+QString catalogueRows(Fixture& fx)
+{
     return dump(fx, "invgroup") + "\n--\n" + dump(fx, "invtype") + "\n--\n" + dump(fx, "inv");
 }
 
@@ -97,7 +101,8 @@ private slots:
     void newItemNameNeverSplitsACharacter();
 };
 
-void TestCatalogue::menuOpensTheCatalogue() {
+void TestCatalogue::menuOpensTheCatalogue()
+{
     Fixture fx;
     QVERIFY(fx.action("main_frm/inv_info")->isVisible());
     QVERIFY(fx.widget<QMenu>("main_frm/info_menu")->menuAction()->isVisible());
@@ -107,7 +112,8 @@ void TestCatalogue::menuOpensTheCatalogue() {
     QCOMPARE(fx.window("inv_info_frm")->windowTitle(), QString("ข้อมูลวัสดุ"));
 }
 
-void TestCatalogue::opensOnFirstGroupAndTypeInThaiOrder() {
+void TestCatalogue::opensOnFirstGroupAndTypeInThaiOrder()
+{
     {
         // no groups at all
         Fixture fx;
@@ -135,7 +141,8 @@ void TestCatalogue::opensOnFirstGroupAndTypeInThaiOrder() {
     QCOMPARE(fx.text("inv_info_frm/invtype_cbx"), QString("เครยอน"));
 }
 
-void TestCatalogue::groupAndTypeNames_data() {
+void TestCatalogue::groupAndTypeNames_data()
+{
     QTest::addColumn<QString>("op");      // add or rename, group or type
     QTest::addColumn<QString>("answer");  // typed into the input box; "<cancel>" for Cancel
     QTest::addColumn<QString>("refusal"); // the message, or empty when the name is taken
@@ -191,7 +198,8 @@ void TestCatalogue::groupAndTypeNames_data() {
 }
 
 // On the window as it opens: group เครื่องเขียน (0002), type เครยอน (05).
-void TestCatalogue::groupAndTypeNames() {
+void TestCatalogue::groupAndTypeNames()
+{
     QFETCH(QString, op);
     QFETCH(QString, answer);
     QFETCH(QString, refusal);
@@ -251,7 +259,8 @@ void TestCatalogue::groupAndTypeNames() {
 
 // With no group or no type chosen, or a text that names none, the buttons change nothing;
 // a No to a delete question changes nothing either.
-void TestCatalogue::nothingChosenChangesNothing() {
+void TestCatalogue::nothingChosenChangesNothing()
+{
     Fixture fx(seed);
     auto& w = openCatalogue(fx);
     const QString before = catalogueRows(fx);
@@ -303,7 +312,8 @@ void TestCatalogue::nothingChosenChangesNothing() {
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestCatalogue::groupDeleteTakesItsTypesAndItems() {
+void TestCatalogue::groupDeleteTakesItsTypesAndItems()
+{
     Fixture fx(seed);
     fx.exec("insert into invreceive2(receiveid,invid,invname,qty,unitprice,totalprice) "
             "values('R1','000203000001','ปากกาแดง',3,12.5,37.5)");
@@ -330,7 +340,8 @@ void TestCatalogue::groupDeleteTakesItsTypesAndItems() {
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestCatalogue::typeDeleteTakesItsItems() {
+void TestCatalogue::typeDeleteTakesItsItems()
+{
     Fixture fx(seed);
     auto& w = openCatalogue(fx);
     fx.pick("inv_info_frm/invtype_cbx", "ปากกา");
@@ -356,7 +367,8 @@ void TestCatalogue::typeDeleteTakesItsItems() {
 
 // After an add, a search and a delete, the ids are those of the names the boxes show, so
 // a delete removes what its question names.
-void TestCatalogue::idsFollowTheBoxes() {
+void TestCatalogue::idsFollowTheBoxes()
+{
     Fixture fx(seed);
     auto& w = openCatalogue(fx);
 
@@ -406,7 +418,8 @@ void TestCatalogue::idsFollowTheBoxes() {
 
 // The fourth item ever added, in group 0003 and type 07, gets 000307000004; the new-
 // material window shows the group and type it files the item under.
-void TestCatalogue::newItemIdEmbedsGroupAndType() {
+void TestCatalogue::newItemIdEmbedsGroupAndType()
+{
     Fixture fx([](Fixture& fx) {
         fx.exec("insert into invgroup(invgroupid,invgroupname) values"
                 "('0001','ก1'),('0002','ก2'),('0003','วัสดุไฟฟ้า')");
@@ -461,7 +474,8 @@ void TestCatalogue::newItemIdEmbedsGroupAndType() {
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestCatalogue::addRefusals_data() {
+void TestCatalogue::addRefusals_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("high");
     QTest::addColumn<QString>("low");
@@ -597,7 +611,8 @@ void TestCatalogue::addRefusals_data() {
                                                   << "<added>";
 }
 
-void TestCatalogue::addRefusals() {
+void TestCatalogue::addRefusals()
+{
     QFETCH(QString, name);
     QFETCH(QString, high);
     QFETCH(QString, low);
@@ -618,7 +633,8 @@ void TestCatalogue::addRefusals() {
             fx.type("add_inv_frm/gr_cbx", group);
         QCOMPARE(fx.text("add_inv_frm/type_cbx"), QString()); // another group: no type chosen
     }
-    if (type != "-") fx.type("add_inv_frm/type_cbx", type);
+    if (type != "-")
+        fx.type("add_inv_frm/type_cbx", type);
     fx.type("add_inv_frm/inv_name", name);
     fx.type("add_inv_frm/max_val", high);
     fx.type("add_inv_frm/min_val", low);
@@ -644,7 +660,8 @@ void TestCatalogue::addRefusals() {
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestCatalogue::editLoadsAndSaves() {
+void TestCatalogue::editLoadsAndSaves()
+{
     Fixture fx(seed);
     openCatalogue(fx);
     fx.pick("inv_info_frm/invtype_cbx", "ปากกา");
@@ -688,7 +705,8 @@ void TestCatalogue::editLoadsAndSaves() {
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestCatalogue::editRefusals_data() {
+void TestCatalogue::editRefusals_data()
+{
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("info");
@@ -724,7 +742,8 @@ void TestCatalogue::editRefusals_data() {
                                         << "abc";
 }
 
-void TestCatalogue::editRefusals() {
+void TestCatalogue::editRefusals()
+{
     QFETCH(QString, box);
     QFETCH(QString, text);
     QFETCH(QString, info);
@@ -734,7 +753,8 @@ void TestCatalogue::editRefusals() {
     fx.pick("inv_info_frm/invtype_cbx", "ปากกา");
     fx.click("inv_info_frm/edit_inv");
     fx.type("edit_inv_frm/" + box, text);
-    if (box != "inv_name") fx.type("edit_inv_frm/inv_name", "ชื่อใหม่");
+    if (box != "inv_name")
+        fx.type("edit_inv_frm/inv_name", "ชื่อใหม่");
     const QString before = dump(fx, "inv");
 
     fx.click("edit_inv_frm/add_btn");
@@ -747,7 +767,8 @@ void TestCatalogue::editRefusals() {
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestCatalogue::search() {
+void TestCatalogue::search()
+{
     Fixture fx([](Fixture& fx) {
         seed(fx);
         fx.exec("insert into inv(invid,invname,invgroupid,invtypeid) "
@@ -784,7 +805,8 @@ void TestCatalogue::search() {
 
 // The pane writes the current item when another row becomes current, at refresh, and when
 // the window closes; the list then shows what was written.
-void TestCatalogue::paneEditsInPlace() {
+void TestCatalogue::paneEditsInPlace()
+{
     Fixture fx(seed);
     openCatalogue(fx);
     fx.pick("inv_info_frm/invgr_cbx", "เครื่องเขียน"); // every item of the group
@@ -843,7 +865,8 @@ void TestCatalogue::paneEditsInPlace() {
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestCatalogue::paneChecks_data() {
+void TestCatalogue::paneChecks_data()
+{
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("info");
@@ -873,7 +896,8 @@ void TestCatalogue::paneChecks_data() {
 }
 
 // A refused change is not written, keeps the row current and the typed text in its box.
-void TestCatalogue::paneChecks() {
+void TestCatalogue::paneChecks()
+{
     QFETCH(QString, box);
     QFETCH(QString, text);
     QFETCH(QString, info);
@@ -895,17 +919,20 @@ void TestCatalogue::paneChecks() {
     };
     fx.click("inv_info_frm/inv_navi/next");
     refused();
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
     // a handler that would move the list stops too, and the box it was typed in goes back
     fx.pick("inv_info_frm/invgr_cbx", "วัสดุสำนักงาน");
     refused();
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(fx.text("inv_info_frm/invgr_cbx"), QString("เครื่องเขียน"));
     QCOMPARE(w.currentGroupId(), QString("0002"));
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestCatalogue::paneFailedWriteLeavesRow() {
+void TestCatalogue::paneFailedWriteLeavesRow()
+{
     Fixture fx(seed);
     openCatalogue(fx);
     fx.pick("inv_info_frm/invtype_cbx", "ปากกา");
@@ -924,7 +951,8 @@ void TestCatalogue::paneFailedWriteLeavesRow() {
 // Names lose the blanks around them before they are checked and stored, so "  ขนม" is the
 // group ขนม; every name a window writes carries its sort key, and the lists follow Thai
 // order through renames.
-void TestCatalogue::namesTrimmedAndKeptInThaiOrder() {
+void TestCatalogue::namesTrimmedAndKeptInThaiOrder()
+{
     Fixture fx(seed);
     openCatalogue(fx);
     auto addGroup = [&fx](const QString& typed) {
@@ -976,7 +1004,8 @@ void TestCatalogue::namesTrimmedAndKeptInThaiOrder() {
 
 // The edit window shows a price in at most 15 digits; a price the user leaves as shown is
 // stored as it was, every digit kept.
-void TestCatalogue::editKeepsAnUntouchedPrice() {
+void TestCatalogue::editKeepsAnUntouchedPrice()
+{
     Fixture fx(seed);
     fx.exec("update inv set unitprice = 1234567.891234567 where invid = '000203000001'");
     openCatalogue(fx);
@@ -998,7 +1027,8 @@ void TestCatalogue::editKeepsAnUntouchedPrice() {
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestCatalogue::newItemNameNeverSplitsACharacter_data() {
+void TestCatalogue::newItemNameNeverSplitsACharacter_data()
+{
     const QString emoji = QString::fromUtf8("📎");
     const QString letters29 = QStringLiteral("ก").repeated(29);
     QTest::addColumn<QString>("typed");
@@ -1010,7 +1040,8 @@ void TestCatalogue::newItemNameNeverSplitsACharacter_data() {
 
 // The name box takes 30 characters as the office counts them, whatever their UTF-16 length,
 // and what it cannot take goes whole.
-void TestCatalogue::newItemNameNeverSplitsACharacter() {
+void TestCatalogue::newItemNameNeverSplitsACharacter()
+{
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     Fixture fx(seed);

@@ -25,7 +25,8 @@ const QString cancelQuestion = QStringLiteral("ต้องการยกเล
 const QString removeFirst = QStringLiteral("กรุณาทำการลบรายการวัสดุก่อนทำการยกเลิก");
 
 // A catalogue of two items and one company, put in directly.
-void seed(Fixture& fx) {
+void seed(Fixture& fx)
+{
     fx.exec("insert into "
             "inv(invid,invname,unitname,unitprice,netqty,highpoint,lowpoint,invgroupid,invtypeid) "
             "values(?,'ปากกาลูกลื่น','ด้าม',12.5,10,100,1,'0001','01')",
@@ -37,7 +38,8 @@ void seed(Fixture& fx) {
     fx.exec("insert into company(compid,compname) values('0001','บริษัท สยามเครื่องเขียน จำกัด')");
 }
 
-qint64 onHand(Fixture& fx, const QString& invid) {
+qint64 onHand(Fixture& fx, const QString& invid)
+{
     return fx.scalar("select netqty from inv where invid = ?", {invid}).toLongLong();
 }
 
@@ -48,19 +50,22 @@ const QString penName = QStringLiteral("ปากกาลูกลื่น");
 const QString paperName = QStringLiteral("กระดาษ A4");
 
 // Opens the new-receipt window from the receipt list, as the user does.
-void openNew(Fixture& fx) {
+void openNew(Fixture& fx)
+{
     fx.closeAll();
     fx.click("main_frm/rec_inv_btn");
     fx.click("rec_list_frm/new_order");
 }
 
-void stage(Fixture& fx, const QString& invid, const QString& qty) {
+void stage(Fixture& fx, const QString& invid, const QString& qty)
+{
     fx.type("new_rec_frm/inv_id", invid);
     fx.type("new_rec_frm/val", qty);
     fx.click("new_rec_frm/add_item");
 }
 
-void fillHeader(Fixture& fx, const QString& id, const QString& comp = "0001") {
+void fillHeader(Fixture& fx, const QString& id, const QString& comp = "0001")
+{
     fx.type("new_rec_frm/rec_id", id);
     fx.type("new_rec_frm/invoice_id", "INV-77");
     fx.type("new_rec_frm/order_id", "PO-12");
@@ -68,17 +73,20 @@ void fillHeader(Fixture& fx, const QString& id, const QString& comp = "0001") {
     fx.type("new_rec_frm/comp_id", comp);
 }
 
-QStringList totals(Fixture& fx) {
+QStringList totals(Fixture& fx)
+{
     return {fx.text("new_rec_frm/net_price"), fx.text("new_rec_frm/vat_price"),
             fx.text("new_rec_frm/tot_price")};
 }
 
 // Clicks the staged line of this item and quantity.
-bool selectLine(Fixture& fx, const QString& name, int qty) {
+bool selectLine(Fixture& fx, const QString& name, int qty)
+{
     const QStringList names = fx.column(lines, nameColumn);
     const QStringList qtys = fx.column(lines, qtyColumn);
     for (int r = 0; r < names.size(); ++r) {
-        if (names[r] == name && qtys[r] == QString::number(qty)) return fx.chooseRow(lines, r);
+        if (names[r] == name && qtys[r] == QString::number(qty))
+            return fx.chooseRow(lines, r);
     }
     return false;
 }
@@ -104,7 +112,8 @@ private slots:
     void amountsStayFinite();
 };
 
-void TestReceipts::windowsReachedFromMain() {
+void TestReceipts::windowsReachedFromMain()
+{
     Fixture fx;
     QVERIFY(fx.widget<QPushButton>("main_frm/rec_inv_btn")->isVisible());
     QVERIFY(fx.action("main_frm/rec_inv")->isVisible());
@@ -126,7 +135,8 @@ void TestReceipts::windowsReachedFromMain() {
 
 // Each staged line raises the quantity on hand at once; the totals are those of the lines
 // staged, with tax at seven per cent.
-void TestReceipts::stagingMovesStockAndTotals() {
+void TestReceipts::stagingMovesStockAndTotals()
+{
     Fixture fx(seed);
     openNew(fx);
     stage(fx, pen, "3");
@@ -173,7 +183,8 @@ void TestReceipts::stagingMovesStockAndTotals() {
 
 // With one item staged twice, removing a line removes that line only and gives back its own
 // quantity; No leaves everything; the last removal empties the totals.
-void TestReceipts::removingTakesOnlyTheChosenLine() {
+void TestReceipts::removingTakesOnlyTheChosenLine()
+{
     Fixture fx(seed);
     openNew(fx);
     stage(fx, pen, "3");
@@ -213,7 +224,8 @@ void TestReceipts::removingTakesOnlyTheChosenLine() {
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestReceipts::stagingRefused_data() {
+void TestReceipts::stagingRefused_data()
+{
     QTest::addColumn<QString>("invid");
     QTest::addColumn<QString>("qty");
     QTest::addColumn<QString>("info");  // information box, or
@@ -229,7 +241,8 @@ void TestReceipts::stagingRefused_data() {
                                               << "" << data::invalidNumberText("1.5");
 }
 
-void TestReceipts::stagingRefused() {
+void TestReceipts::stagingRefused()
+{
     QFETCH(QString, invid);
     QFETCH(QString, qty);
     QFETCH(QString, info);
@@ -237,8 +250,10 @@ void TestReceipts::stagingRefused() {
     Fixture fx(seed);
     openNew(fx);
     stage(fx, invid, qty);
-    if (!info.isEmpty()) QCOMPARE(fx.msg.takeInfo(), info);
-    if (!error.isEmpty()) QCOMPARE(fx.msg.takeError(), error);
+    if (!info.isEmpty())
+        QCOMPARE(fx.msg.takeInfo(), info);
+    if (!error.isEmpty())
+        QCOMPARE(fx.msg.takeError(), error);
     QCOMPARE(fx.count("invreceive2"), 0);
     QCOMPARE(onHand(fx, pen), qint64(10));
     QCOMPARE(fx.text("new_rec_frm/inv_id"), invid);
@@ -246,7 +261,8 @@ void TestReceipts::stagingRefused() {
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestReceipts::saveRefusedInOrder_data() {
+void TestReceipts::saveRefusedInOrder_data()
+{
     QTest::addColumn<QString>("recId");
     QTest::addColumn<QString>("invoice");
     QTest::addColumn<QString>("order");
@@ -298,7 +314,8 @@ void TestReceipts::saveRefusedInOrder_data() {
 
 // Each refusal writes nothing, keeps the inputs and the staged lines, and leaves the window
 // open.
-void TestReceipts::saveRefusedInOrder() {
+void TestReceipts::saveRefusedInOrder()
+{
     QFETCH(QString, recId);
     QFETCH(QString, invoice);
     QFETCH(QString, order);
@@ -310,7 +327,8 @@ void TestReceipts::saveRefusedInOrder() {
             "invreceive(receiveid,receivedate,compid,invoiceno,purchaseno,totalprice,netprice,vat) "
             "values('R1','2026-01-05','0001','I0','P0',107,100,7)");
     openNew(fx);
-    if (withLine) stage(fx, pen, "3");
+    if (withLine)
+        stage(fx, pen, "3");
     fx.type("new_rec_frm/rec_id", recId);
     fx.type("new_rec_frm/invoice_id", invoice);
     fx.type("new_rec_frm/order_id", order);
@@ -328,7 +346,8 @@ void TestReceipts::saveRefusedInOrder() {
 
 // A saved receipt holds the header typed, the totals of its lines and the lines themselves;
 // the list shows it with its lines and company, and the window is ready for the next one.
-void TestReceipts::savedReceiptListedWithLinesAndCompany() {
+void TestReceipts::savedReceiptListedWithLinesAndCompany()
+{
     Fixture fx(seed);
     fx.exec("insert into company(compid,compname) values('0002','ห้างหุ้นส่วน กระดาษไทย')");
     fx.exec("insert into "
@@ -393,7 +412,8 @@ void TestReceipts::savedReceiptListedWithLinesAndCompany() {
 // Lines staged in an earlier opening (or left by an earlier run) are listed with their
 // totals at the next opening and saved with the next receipt; the save stores the totals
 // of the lines, whatever the boxes show.
-void TestReceipts::leftoverLinesListedAndSaved() {
+void TestReceipts::leftoverLinesListedAndSaved()
+{
     Fixture fx(seed);
     fx.exec("insert into invreceive2(receiveid,invid,invname,qty,unitprice,totalprice) "
             "values('TMP',?,'กระดาษ A4',2,100,200)",
@@ -424,7 +444,8 @@ void TestReceipts::leftoverLinesListedAndSaved() {
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestReceipts::cancel_data() {
+void TestReceipts::cancel_data()
+{
     QTest::addColumn<bool>("closeBox"); // the frame's close box instead of "ยกเลิก"
     QTest::newRow("cancel button") << false;
     QTest::newRow("close box") << true;
@@ -432,7 +453,8 @@ void TestReceipts::cancel_data() {
 
 // Cancel asks first; it is refused while lines are staged, and closes the window once
 // none are.
-void TestReceipts::cancel() {
+void TestReceipts::cancel()
+{
     QFETCH(bool, closeBox);
     Fixture fx(seed);
     openNew(fx);
@@ -471,7 +493,8 @@ void TestReceipts::cancel() {
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestReceipts::failingStatementLeavesAllAsItWas_data() {
+void TestReceipts::failingStatementLeavesAllAsItWas_data()
+{
     QTest::addColumn<QString>("step"); // stage, remove, save
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("event");
@@ -488,7 +511,8 @@ void TestReceipts::failingStatementLeavesAllAsItWas_data() {
 
 // The second statement of a handler fails: the first is undone with it, the window shows
 // the unchanged state and keeps its inputs.
-void TestReceipts::failingStatementLeavesAllAsItWas() {
+void TestReceipts::failingStatementLeavesAllAsItWas()
+{
     QFETCH(QString, step);
     QFETCH(QString, table);
     QFETCH(QString, event);
@@ -526,7 +550,8 @@ void TestReceipts::failingStatementLeavesAllAsItWas() {
 // A price of 1e308 is a number, but ten of it is not: the line is refused with the
 // invalid-number box and nothing moves. Two lines of it each fit, their sum does not:
 // the save is refused the same way and writes nothing.
-void TestReceipts::amountsStayFinite() {
+void TestReceipts::amountsStayFinite()
+{
     const QString huge = QStringLiteral("000101000003");
     Fixture fx([&huge](Fixture& fx) {
         seed(fx);

@@ -16,14 +16,16 @@ const QString list = QStringLiteral("comp_info_frm/comp_list");
 const QString nameColumn = QStringLiteral("บริษัท");
 
 // The register, opened from the main menu as the user does.
-void openRegister(Fixture& fx) {
+void openRegister(Fixture& fx)
+{
     fx.closeAll();
     fx.click("main_frm/comp_info");
 }
 
 // Adds a company through the add window, as a user would.
 void addCompany(Fixture& fx, const QString& name, const QString& addr = {},
-                const QString& phone = {}, const QString& fax = {}) {
+                const QString& phone = {}, const QString& fax = {})
+{
     openRegister(fx);
     fx.click("comp_info_frm/add_comp");
     fx.type("add_comp_frm/comp_name", name);
@@ -34,11 +36,10 @@ void addCompany(Fixture& fx, const QString& name, const QString& addr = {},
 }
 
 // The names the register lists, in its order.
-QStringList listed(Fixture& fx) {
-    return fx.column(list, nameColumn);
-}
+QStringList listed(Fixture& fx) { return fx.column(list, nameColumn); }
 
-void findCompanies(Fixture& fx, const QString& key) {
+void findCompanies(Fixture& fx, const QString& key)
+{
     fx.type("comp_info_frm/key_find", key);
     fx.click("comp_info_frm/find_btn");
 }
@@ -64,7 +65,8 @@ private slots:
 
 // Ids run 0001 upward; a company with only a name stores empty texts; after an addition
 // the whole register is listed again, by name in Thai order, and the add window closes.
-void TestCompanies::addNumbersFromOneAndShowsAll() {
+void TestCompanies::addNumbersFromOneAndShowsAll()
+{
     Fixture fx;
     QVERIFY(fx.action("main_frm/comp_info")->isVisible());
     fx.click("main_frm/comp_info");
@@ -97,7 +99,8 @@ void TestCompanies::addNumbersFromOneAndShowsAll() {
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestCompanies::addRefused_data() {
+void TestCompanies::addRefused_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     QTest::newRow("empty") << "" << needName;
@@ -108,7 +111,8 @@ void TestCompanies::addRefused_data() {
 }
 
 // A refused addition writes nothing and keeps the boxes as typed.
-void TestCompanies::addRefused() {
+void TestCompanies::addRefused()
+{
     QFETCH(QString, name);
     QFETCH(QString, message);
     Fixture fx;
@@ -128,7 +132,8 @@ void TestCompanies::addRefused() {
 }
 
 // The insert and its numbering are one: when the id cannot be written no row is left.
-void TestCompanies::addRolledBackWhenNumberingFails() {
+void TestCompanies::addRolledBackWhenNumberingFails()
+{
     Fixture fx([](Fixture& fx) {
         fx.exec("insert into company(compid,compname) values('0001','สยามค้าส่ง')");
     });
@@ -143,7 +148,8 @@ void TestCompanies::addRolledBackWhenNumberingFails() {
 
 // The edit window loads the chosen company at each opening, writes all four boxes to it
 // alone, stays open, and the register keeps its search.
-void TestCompanies::editLoadsSavesAndKeepsSearch() {
+void TestCompanies::editLoadsSavesAndKeepsSearch()
+{
     Fixture fx;
     addCompany(fx, "สยามค้าส่ง", "กรุงเทพ", "021111111", "022222222");
     addCompany(fx, "สยามพัสดุ", "เชียงใหม่", "053333333", "");
@@ -189,14 +195,16 @@ void TestCompanies::editLoadsSavesAndKeepsSearch() {
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestCompanies::editRefused_data() {
+void TestCompanies::editRefused_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     QTest::newRow("empty") << "" << needName;
     QTest::newRow("another company's name") << "ธนบุรีการค้า" << nameExists;
 }
 
-void TestCompanies::editRefused() {
+void TestCompanies::editRefused()
+{
     QFETCH(QString, name);
     QFETCH(QString, message);
     Fixture fx;
@@ -218,7 +226,8 @@ void TestCompanies::editRefused() {
 
 // The question names the current company; No changes nothing; Yes deletes that company
 // only and the search stays shown.
-void TestCompanies::deleteAsksAndKeepsSearch() {
+void TestCompanies::deleteAsksAndKeepsSearch()
+{
     Fixture fx;
     addCompany(fx, "สยามค้าส่ง");
     addCompany(fx, "สยามพัสดุ");
@@ -240,7 +249,8 @@ void TestCompanies::deleteAsksAndKeepsSearch() {
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestCompanies::deleteOnEmptyListDeletesNothing() {
+void TestCompanies::deleteOnEmptyListDeletesNothing()
+{
     Fixture fx;
     addCompany(fx, "สยามค้าส่ง");
     fx.exec("update company set compid = '' where compid = '0001'"); // would match an empty id
@@ -253,7 +263,8 @@ void TestCompanies::deleteOnEmptyListDeletesNothing() {
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestCompanies::search_data() {
+void TestCompanies::search_data()
+{
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("found");
     QTest::newRow("part of names") << "การ" << QStringList{"เกษตรการค้า", "ธนบุรีการค้า"};
@@ -265,7 +276,8 @@ void TestCompanies::search_data() {
 }
 
 // A search lists the companies whose name contains the keyword, in Thai order.
-void TestCompanies::search() {
+void TestCompanies::search()
+{
     QFETCH(QString, key);
     QFETCH(QStringList, found);
     Fixture fx;
@@ -277,7 +289,8 @@ void TestCompanies::search() {
     TAVU_CHECK_BOXES(fx);
 }
 
-void TestCompanies::boundBoxesReadOnlyAndFollowRow() {
+void TestCompanies::boundBoxesReadOnlyAndFollowRow()
+{
     Fixture fx;
     addCompany(fx, "ขวดทอง", "1 ถนนสุขุมวิท", "021234567", "021234568");
     addCompany(fx, "ไก่งาม", "2 ถนนพหลโยธิน", "029999999", "");

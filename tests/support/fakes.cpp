@@ -9,10 +9,14 @@ namespace {
 QString kindName(FakeMessages::Kind k)
 {
     switch (k) {
-    case FakeMessages::Kind::Info: return QStringLiteral("info");
-    case FakeMessages::Kind::Confirm: return QStringLiteral("confirm");
-    case FakeMessages::Kind::Input: return QStringLiteral("input");
-    case FakeMessages::Kind::Error: return QStringLiteral("error");
+    case FakeMessages::Kind::Info:
+        return QStringLiteral("info");
+    case FakeMessages::Kind::Confirm:
+        return QStringLiteral("confirm");
+    case FakeMessages::Kind::Input:
+        return QStringLiteral("input");
+    case FakeMessages::Kind::Error:
+        return QStringLiteral("error");
     }
     return {};
 }
@@ -57,21 +61,27 @@ bool FakeMessages::confirm(const QString& question)
         return false;
     }
     const QString a = m_answers.dequeue();
-    if (a != QLatin1String("\x01" "yes") && a != QLatin1String("\x01" "no"))
+    if (a != QLatin1String("\x01"
+                           "yes") &&
+        a != QLatin1String("\x01"
+                           "no"))
         m_unexpected << QStringLiteral("confirmation answered with text: ") + question;
-    return a == QLatin1String("\x01" "yes");
+    return a == QLatin1String("\x01"
+                              "yes");
 }
 
 QString FakeMessages::input(const QString& caption, const QString& prompt,
                             const QString& defaultText)
 {
-    m_boxes << Box{Kind::Input, caption + QLatin1Char('|') + prompt + QLatin1Char('|') + defaultText};
+    m_boxes << Box{Kind::Input,
+                   caption + QLatin1Char('|') + prompt + QLatin1Char('|') + defaultText};
     if (m_answers.isEmpty()) {
         m_unexpected << QStringLiteral("input box nobody answered: ") + caption;
         return defaultText;
     }
     const QString a = m_answers.dequeue();
-    if (a == QLatin1String("\x01" "cancel"))
+    if (a == QLatin1String("\x01"
+                           "cancel"))
         return defaultText;
     if (a.startsWith(QLatin1Char('\x01')))
         m_unexpected << QStringLiteral("input box answered Yes/No: ") + caption;

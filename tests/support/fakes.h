@@ -18,10 +18,22 @@ public:
         QString text; // message, question, or caption|prompt|default of an input box
     };
 
-    void answerYes() { m_answers.enqueue(QStringLiteral("\x01" "yes")); }
-    void answerNo() { m_answers.enqueue(QStringLiteral("\x01" "no")); }
+    void answerYes()
+    {
+        m_answers.enqueue(QStringLiteral("\x01"
+                                         "yes"));
+    }
+    void answerNo()
+    {
+        m_answers.enqueue(QStringLiteral("\x01"
+                                         "no"));
+    }
     void answerInput(const QString& text) { m_answers.enqueue(text); }
-    void answerCancel() { m_answers.enqueue(QStringLiteral("\x01" "cancel")); }
+    void answerCancel()
+    {
+        m_answers.enqueue(QStringLiteral("\x01"
+                                         "cancel"));
+    }
 
     // The oldest box not yet taken, if it is of that kind; otherwise a text describing
     // what stood there instead, so a comparison fails and shows it.

@@ -18,21 +18,27 @@
 
 namespace testing {
 
-Fixture::Fixture(Start how, Seed seed) : m_seed(std::move(seed)) {
-    if (how == Start::Unopened) return;
-    if (!start()) qFatal("database refused: %s", qPrintable(m_app->databaseError()));
+Fixture::Fixture(Start how, Seed seed) : m_seed(std::move(seed))
+{
+    if (how == Start::Unopened)
+        return;
+    if (!start())
+        qFatal("database refused: %s", qPrintable(m_app->databaseError()));
     if (how == Start::LoggedIn) {
         login(QStringLiteral("admin"), QStringLiteral("admin"));
-        if (!m_main->isEnabled()) qFatal("first-use login failed");
+        if (!m_main->isEnabled())
+            qFatal("first-use login failed");
     }
 }
 
 Fixture::~Fixture() = default;
 
-bool Fixture::start() {
+bool Fixture::start()
+{
     m_app = std::make_unique<ui::App>(dbPath(), msg, modal, files);
     m_app->setEndProgram([this] { ended = true; });
-    if (!m_app->openDatabase()) return false;
+    if (!m_app->openDatabase())
+        return false;
     if (m_seed) {
         // The seed writes as another tool would; the program then opens the file again,
         // which gives the seeded names their sort keys.
@@ -40,29 +46,35 @@ bool Fixture::start() {
         m_app.reset();
         m_app = std::make_unique<ui::App>(dbPath(), msg, modal, files);
         m_app->setEndProgram([this] { ended = true; });
-        if (!m_app->openDatabase()) return false;
+        if (!m_app->openDatabase())
+            return false;
     }
     m_main = app::createWindows(*m_app);
     m_main->show();
     return true;
 }
 
-void Fixture::login(const QString& user, const QString& password) {
+void Fixture::login(const QString& user, const QString& password)
+{
     type(QStringLiteral("login_frm/u_name"), user);
     type(QStringLiteral("login_frm/u_pass"), password);
     click(QStringLiteral("login_frm/ok_btn"));
 }
 
-void Fixture::fail(const QString& what) const {
+void Fixture::fail(const QString& what) const
+{
     QTest::qFail(qPrintable(what), __FILE__, __LINE__);
 }
 
-QWidget* Fixture::window(const QString& name) const {
-    if (m_main && m_main->objectName() == name) return m_main;
+QWidget* Fixture::window(const QString& name) const
+{
+    if (m_main && m_main->objectName() == name)
+        return m_main;
     return m_app->window(name);
 }
 
-QObject* Fixture::object(const QString& path) const {
+QObject* Fixture::object(const QString& path) const
+{
     const QStringList parts = path.split(QLatin1Char('/'));
     QObject* at = window(parts.first());
     for (qsizetype i = 1; at && i < parts.size(); ++i)
@@ -71,7 +83,8 @@ QObject* Fixture::object(const QString& path) const {
 }
 
 // Whether the user could reach the control: shown, enabled, in an enabled window.
-bool Fixture::reachable(QObject* control, const QString& path) const {
+bool Fixture::reachable(QObject* control, const QString& path) const
+{
     bool ok = false;
     if (auto* a = qobject_cast<QAction*>(control)) {
         auto* owner = qobject_cast<QWidget*>(a->parent());
@@ -80,17 +93,20 @@ bool Fixture::reachable(QObject* control, const QString& path) const {
     } else if (auto* w = qobject_cast<QWidget*>(control)) {
         ok = w->isVisible() && w->isEnabled() && w->window()->isEnabled();
     }
-    if (!ok) fail(path + QStringLiteral(" cannot be reached: hidden or disabled"));
+    if (!ok)
+        fail(path + QStringLiteral(" cannot be reached: hidden or disabled"));
     return ok;
 }
 
-void Fixture::click(const QString& path) {
+void Fixture::click(const QString& path)
+{
     QObject* control = object(path);
     if (!control) {
         fail(QStringLiteral("nothing to click at ") + path);
         return;
     }
-    if (!reachable(control, path)) return;
+    if (!reachable(control, path))
+        return;
     if (auto* a = qobject_cast<QAction*>(control))
         a->trigger();
     else if (auto* b = qobject_cast<QAbstractButton*>(control))
@@ -99,7 +115,8 @@ void Fixture::click(const QString& path) {
         fail(path + QStringLiteral(" is not a button or menu item"));
 }
 
-void Fixture::type(const QString& path, const QString& text) {
+void Fixture::type(const QString& path, const QString& text)
+{
     QObject* control = object(path);
     QLineEdit* box = qobject_cast<QLineEdit*>(control);
     auto* combo = qobject_cast<QComboBox*>(control);
@@ -112,7 +129,8 @@ void Fixture::type(const QString& path, const QString& text) {
         fail(QStringLiteral("no box to type into at ") + path);
         return;
     }
-    if (!reachable(control, path)) return;
+    if (!reachable(control, path))
+        return;
     if (box->isReadOnly()) {
         fail(path + QStringLiteral(" is read-only"));
         return;
@@ -124,9 +142,11 @@ void Fixture::type(const QString& path, const QString& text) {
         emit box->textEdited(box->text());
 }
 
-void Fixture::pick(const QString& path, const QString& text) {
+void Fixture::pick(const QString& path, const QString& text)
+{
     auto* combo = widget<QComboBox>(path);
-    if (!combo || !reachable(combo, path)) return;
+    if (!combo || !reachable(combo, path))
+        return;
     const int index = combo->findText(text);
     if (index < 0) {
         fail(QStringLiteral("%1 does not list %2").arg(path, text));
@@ -136,20 +156,29 @@ void Fixture::pick(const QString& path, const QString& text) {
     emit combo->textActivated(combo->itemText(index));
 }
 
-QString Fixture::text(const QString& path) const {
+QString Fixture::text(const QString& path) const
+{
     QObject* control = object(path);
-    if (auto* e = qobject_cast<QLineEdit*>(control)) return e->text();
-    if (auto* l = qobject_cast<QLabel*>(control)) return l->text();
-    if (auto* c = qobject_cast<QComboBox*>(control)) return c->currentText();
-    if (auto* m = qobject_cast<QPlainTextEdit*>(control)) return m->toPlainText();
-    if (auto* d = qobject_cast<QDateEdit*>(control)) return d->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(control)) return b->text();
-    if (auto* g = qobject_cast<QGroupBox*>(control)) return g->title();
+    if (auto* e = qobject_cast<QLineEdit*>(control))
+        return e->text();
+    if (auto* l = qobject_cast<QLabel*>(control))
+        return l->text();
+    if (auto* c = qobject_cast<QComboBox*>(control))
+        return c->currentText();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(control))
+        return m->toPlainText();
+    if (auto* d = qobject_cast<QDateEdit*>(control))
+        return d->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(control))
+        return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(control))
+        return g->title();
     fail(QStringLiteral("nothing that shows a text at ") + path);
     return {};
 }
 
-QStringList Fixture::items(const QString& path) const {
+QStringList Fixture::items(const QString& path) const
+{
     QStringList out;
     if (auto* combo = widget<QComboBox>(path)) {
         for (int i = 0; i < combo->count(); ++i)
@@ -158,7 +187,8 @@ QStringList Fixture::items(const QString& path) const {
     return out;
 }
 
-QAbstractItemView* Fixture::grid(const QString& path) const {
+QAbstractItemView* Fixture::grid(const QString& path) const
+{
     auto* view = widget<QAbstractItemView>(path);
     if (view && view->model()) {
         while (view->model()->canFetchMore({}))
@@ -167,51 +197,62 @@ QAbstractItemView* Fixture::grid(const QString& path) const {
     return view && view->model() ? view : nullptr;
 }
 
-int Fixture::columnOf(QAbstractItemView* view, const QString& title) const {
+int Fixture::columnOf(QAbstractItemView* view, const QString& title) const
+{
     const QAbstractItemModel* model = view->model();
     for (int c = 0; c < model->columnCount(); ++c) {
-        if (model->headerData(c, Qt::Horizontal).toString() == title) return c;
+        if (model->headerData(c, Qt::Horizontal).toString() == title)
+            return c;
     }
     fail(QStringLiteral("%1 has no column %2").arg(view->objectName(), title));
     return -1;
 }
 
-QStringList Fixture::column(const QString& path, const QString& title) const {
+QStringList Fixture::column(const QString& path, const QString& title) const
+{
     QStringList out;
     QAbstractItemView* view = grid(path);
     const int c = view ? columnOf(view, title) : -1;
-    if (c < 0) return out;
+    if (c < 0)
+        return out;
     const QAbstractItemModel* model = view->model();
     for (int r = 0; r < model->rowCount(); ++r)
         out << model->index(r, c).data().toString();
     return out;
 }
 
-int Fixture::rows(const QString& path) const {
+int Fixture::rows(const QString& path) const
+{
     QAbstractItemView* view = grid(path);
     return view ? view->model()->rowCount() : -1;
 }
 
-QString Fixture::current(const QString& path, const QString& title) const {
+QString Fixture::current(const QString& path, const QString& title) const
+{
     QAbstractItemView* view = grid(path);
     const int c = view ? columnOf(view, title) : -1;
-    if (c < 0 || !view->currentIndex().isValid()) return {};
+    if (c < 0 || !view->currentIndex().isValid())
+        return {};
     return view->model()->index(view->currentIndex().row(), c).data().toString();
 }
 
-bool Fixture::choose(const QString& path, const QString& title, const QString& text) {
+bool Fixture::choose(const QString& path, const QString& title, const QString& text)
+{
     QAbstractItemView* view = grid(path);
     const int c = view ? columnOf(view, title) : -1;
-    if (c < 0 || !reachable(view, path)) return false;
+    if (c < 0 || !reachable(view, path))
+        return false;
     const QAbstractItemModel* model = view->model();
     for (int r = 0; r < model->rowCount(); ++r) {
-        if (model->index(r, c).data().toString() == text) return chooseRow(path, r);
+        if (model->index(r, c).data().toString() == text)
+            return chooseRow(path, r);
     }
     fail(QStringLiteral("%1 lists no %2").arg(path, text));
     return false;
 }
 
-bool Fixture::chooseRow(const QString& path, int row) {
+bool Fixture::chooseRow(const QString& path, int row)
+{
     QAbstractItemView* view = grid(path);
     if (!view || !reachable(view, path) || row < 0 || row >= view->model()->rowCount())
         return false;
@@ -219,39 +260,48 @@ bool Fixture::chooseRow(const QString& path, int row) {
     return view->currentIndex().row() == row;
 }
 
-void Fixture::closeAll() {
+void Fixture::closeAll()
+{
     for (const QString& name : m_app->windowNames()) {
-        if (name != QLatin1String("login_frm")) m_app->window(name)->hide();
+        if (name != QLatin1String("login_frm"))
+            m_app->window(name)->hide();
     }
 }
 
 namespace {
-QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
+{
     QSqlQuery q(db);
     q.prepare(sql);
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values.at(i));
-    if (!q.exec()) qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    if (!q.exec())
+        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
     return q;
 }
 } // namespace
 
-QVariant Fixture::scalar(const QString& sql, const QVariantList& values) {
+QVariant Fixture::scalar(const QString& sql, const QVariantList& values)
+{
     QSqlQuery q = run(m_app->db(), sql, values);
     return q.next() ? q.value(0) : QVariant();
 }
 
-int Fixture::count(const QString& table, const QString& where, const QVariantList& values) {
+int Fixture::count(const QString& table, const QString& where, const QVariantList& values)
+{
     QString sql = QStringLiteral("select count(*) from ") + table;
-    if (!where.isEmpty()) sql += QStringLiteral(" where ") + where;
+    if (!where.isEmpty())
+        sql += QStringLiteral(" where ") + where;
     return scalar(sql, values).toInt();
 }
 
-void Fixture::exec(const QString& sql, const QVariantList& values) {
+void Fixture::exec(const QString& sql, const QVariantList& values)
+{
     run(m_app->db(), sql, values);
 }
 
-void Fixture::failOn(const QString& table, const QString& event, const QString& text) {
+void Fixture::failOn(const QString& table, const QString& event, const QString& text)
+{
     exec(QStringLiteral(
              "create trigger fail_%1_%2 before %2 on %1 begin select raise(abort, '%3'); end")
              .arg(table, event, text));

@@ -46,7 +46,8 @@ public:
 
     // A window by its name (main_frm too), and a control by its path.
     QWidget* window(const QString& name) const;
-    template <class T = QWidget> T* widget(const QString& path) const {
+    template <class T = QWidget> T* widget(const QString& path) const
+    {
         T* found = qobject_cast<T*>(object(path));
         if (!found)
             fail(QStringLiteral("no %1 at %2")

@@ -21,7 +21,8 @@
 
 namespace {
 
-void sampleRows(QSqlDatabase db) {
+void sampleRows(QSqlDatabase db)
+{
     const QStringList rows{
         "insert into invgroup(invgroupid,invgroupname) values('0001','วัสดุสำนักงาน'),"
         "('0002','วัสดุงานบ้านงานครัว')",
@@ -46,10 +47,12 @@ void sampleRows(QSqlDatabase db) {
     };
     QSqlQuery q(db);
     for (const QString& r : rows)
-        if (!q.exec(r)) std::fprintf(stderr, "sample row: %s\n", qPrintable(q.lastError().text()));
+        if (!q.exec(r))
+            std::fprintf(stderr, "sample row: %s\n", qPrintable(q.lastError().text()));
 }
 
-bool save(QWidget* w, const QString& folder) {
+bool save(QWidget* w, const QString& folder)
+{
     w->show();
     QApplication::processEvents();
     const QString file = QDir(folder).filePath(w->objectName() + ".png");
@@ -60,7 +63,8 @@ bool save(QWidget* w, const QString& folder) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication application(argc, argv);
     ui::applyOfficeLook();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
@@ -91,7 +95,8 @@ int main(int argc, char* argv[]) {
     ok = save(main, folder) && ok;
     main->setObjectName("main_frm");
     for (const QString& name : app.windowNames()) {
-        if (name == "login_frm") continue;
+        if (name == "login_frm")
+            continue;
         ui::Window* w = app.window(name);
         ok = save(w, folder) && ok;
         w->hide();

@@ -1,6 +1,7 @@
 #include "data/listquery.h"
 
 #include "data/errors.h"
+#include "data/query.h"
 
 #include <QSet>
 
@@ -95,21 +96,7 @@ QList<QVariantList> PagedRows::readPage(int number, QSqlRecord* record) const
     QSqlQuery q = prepared(m_db, m_sql + QStringLiteral("\nlimit ? offset ?"), values);
     if (record)
         *record = q.record();
-    QList<QVariantList> rows;
-    const int columns = q.record().count();
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            row << q.value(c);
-        rows << row;
-    }
-    const bool failed = q.lastError().isValid();
-    const QString text = q.lastError().text();
-    q.finish();
-    if (failed)
-        throw DbError{text};
-    return rows;
+    return takeRows(q);
 }
 
 const QList<QVariantList>* PagedRows::page(int number) const

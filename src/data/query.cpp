@@ -59,18 +59,28 @@ void Query::run(bool select)
     m_rowsAffected = q.numRowsAffected();
     if (select) {
         m_record = q.record();
-        const int columns = m_record.count();
-        while (q.next()) {
-            QVariantList row;
-            row.reserve(columns);
-            for (int c = 0; c < columns; ++c)
-                row << q.value(c);
-            m_rows << row;
-        }
-        if (q.lastError().isValid())
-            throw DbError{q.lastError().text()};
+        m_rows = takeRows(q);
     }
     q.finish();
+}
+
+QList<QVariantList> takeRows(QSqlQuery& q)
+{
+    QList<QVariantList> rows;
+    const int columns = q.record().count();
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            row << q.value(c);
+        rows << row;
+    }
+    const bool failed = q.lastError().isValid();
+    const QString text = q.lastError().text();
+    q.finish();
+    if (failed)
+        throw DbError{text};
+    return rows;
 }
 
 void Query::open()

@@ -53,6 +53,10 @@ private:
     bool m_open = false;
 };
 
+// Every row left in an executed select, each as its fields in order; the statement is
+// reset afterwards, so it holds no lock. Throws DbError when a row cannot be read.
+QList<QVariantList> takeRows(QSqlQuery& q);
+
 // The statements of one handler, committed together or not at all. The destructor rolls
 // back what was not committed, so a thrown DbError leaves the database as it was.
 class Transaction {

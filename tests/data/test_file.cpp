@@ -113,6 +113,16 @@ QStringList groupsInKeyOrder(data::Database& db)
     return out;
 }
 
+// A new file as the program makes it, closed again.
+bool makeFile(const QString& path)
+{
+    data::Database db("made");
+    if (db.open(path))
+        return true;
+    qWarning("%s", qPrintable(db.error()));
+    return false;
+}
+
 QString programPath() { return QStringLiteral(TAVU_PROGRAM); }
 
 } // namespace
@@ -136,10 +146,7 @@ void TestFile::plainToolsUseTheFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("tavu2004.mdb");
-    {
-        data::Database db("made");
-        QVERIFY2(db.open(path), qPrintable(db.error()));
-    }
+    QVERIFY(makeFile(path));
     {
         PlainSqlite plain(path);
         QCOMPARE(plain.column("pragma integrity_check"), QStringList{"ok"});
@@ -264,10 +271,7 @@ void TestFile::readOnlyRefusedUntouched()
     QFETCH(bool, folder);
     QTemporaryDir dir;
     const QString path = dir.filePath("data/tavu2004.mdb");
-    {
-        data::Database db("made");
-        QVERIFY2(db.open(path), qPrintable(db.error()));
-    }
+    QVERIFY(makeFile(path));
     const QString locked = folder ? dir.filePath("data") : path;
     const auto permissions = QFile::permissions(locked);
     QVERIFY(QFile::setPermissions(
@@ -292,10 +296,7 @@ void TestFile::damagedFileCalledDamaged()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("tavu2004.mdb");
-    {
-        data::Database db("made");
-        QVERIFY2(db.open(path), qPrintable(db.error()));
-    }
+    QVERIFY(makeFile(path));
     QFile f(path);
     QVERIFY(f.resize(f.size() / 2));
     const QByteArray before = contentOf(path);

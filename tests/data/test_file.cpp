@@ -4,6 +4,7 @@
 #include "data/database.h"
 #include "data/passwords.h"
 #include "data/sortkey.h"
+#include "fixture.h"
 
 #include <QCollator>
 #include <QDir>
@@ -133,6 +134,8 @@ private slots:
     void plainToolsUseTheFile();
     void version1FileUpgradedInPlace();
     void failedUpgradeLeavesTheFileAsItWas();
+    void upgradedFileLogsInAsBefore();
+    void keysOfOtherRulesMadeAgain();
     void oneProgramPerFile();
     void readOnlyRefusedUntouched_data();
     void readOnlyRefusedUntouched();
@@ -217,6 +220,60 @@ void TestFile::failedUpgradeLeavesTheFileAsItWas()
     QVERIFY(!db.open(path));
     QVERIFY2(db.error().contains("sort_key_rules"), qPrintable(db.error()));
     QCOMPARE(contentOf(path), before);
+}
+
+// The accounts of an upgraded file log in with the passwords they had, through the login
+// window, and the kind still decides the users' menu.
+void TestFile::upgradedFileLogsInAsBefore()
+{
+    testing::Fixture fx(testing::Fixture::Start::Unopened);
+    QVERIFY(QDir().mkpath(QFileInfo(fx.dbPath()).absolutePath()));
+    writeVersion1(fx.dbPath());
+    QVERIFY(fx.start());
+    fx.login("clerk", "pw-1"); // the password compares exactly
+    QCOMPARE(fx.msg.takeInfo(), QString("Username หรือ Password ไม่ถูกต้อง"));
+    QVERIFY(!fx.main().isEnabled());
+    fx.login("CLERK", "Pw-1"); // the user name does not
+    QVERIFY(fx.main().isEnabled());
+    fx.action("main_frm/user_info_menu")->setVisible(true);      // a hidden item reads disabled
+    QVERIFY(!fx.action("main_frm/user_info_menu")->isEnabled()); // kind 2
+    TAVU_CHECK_BOXES(fx);
+}
+
+// Keys made under other collation rules (an upgrade of ICU) are all made again at the next
+// opening; under the same rules only missing ones are.
+void TestFile::keysOfOtherRulesMadeAgain()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tavu2004.mdb");
+    QVERIFY(makeFile(path));
+    {
+        PlainSqlite plain(path);
+        QCOMPARE(plain.exec("insert into company(compname, compname_key) values('ข', x'01'), "
+                            "('ก', x'02'); update sort_key_rules set version = 'older rules'"),
+                 QString());
+    }
+    {
+        data::Database db("renewed");
+        QVERIFY2(db.open(path), qPrintable(db.error()));
+        QSqlQuery q(db.connection());
+        QVERIFY(q.exec("select compname, compname_key from company order by compname_key"));
+        QStringList names;
+        while (q.next()) {
+            names << q.value(0).toString();
+            QCOMPARE(q.value(1).toByteArray(), data::thaiSortKey(q.value(0).toString()));
+        }
+        QCOMPARE(names, (QStringList{"ก", "ข"}));
+        QVERIFY(q.exec("select version from sort_key_rules") && q.next());
+        QCOMPARE(q.value(0).toString(), data::thaiCollatorVersion());
+    }
+    PlainSqlite plain(path); // same rules now: a wrong key that is there is left as it is
+    QCOMPARE(plain.exec("update company set compname_key = x'00' where compname = 'ข'"), QString());
+    data::Database db("kept");
+    QVERIFY2(db.open(path), qPrintable(db.error()));
+    QSqlQuery q(db.connection());
+    QVERIFY(q.exec("select hex(compname_key) from company where compname = 'ข'") && q.next());
+    QCOMPARE(q.value(0).toString(), QString("00"));
 }
 
 // A second program on a file that a running one holds is refused with the file's path;

@@ -4,6 +4,9 @@
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "data/database.h"
+#include "data/errors.h"
+#include "data/query.h"
 #include "fakes.h"
 #include "ui/app.h"
 #include "ui/look.h"
@@ -49,6 +52,14 @@ void sampleRows(QSqlDatabase db)
     for (const QString& r : rows)
         if (!q.exec(r))
             std::fprintf(stderr, "sample row: %s\n", qPrintable(q.lastError().text()));
+    // The names get their sort keys, as rows another tool wrote get them at an opening.
+    try {
+        data::Transaction t(db);
+        data::refreshDerivedValues(db);
+        t.commit();
+    } catch (const data::DbError& e) {
+        std::fprintf(stderr, "sort keys: %s\n", qPrintable(e.text));
+    }
 }
 
 bool save(QWidget* w, const QString& folder)

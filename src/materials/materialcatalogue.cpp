@@ -4,9 +4,9 @@
 #include "data/sortkey.h"
 #include "data/values.h"
 #include "materials/editmaterial.h"
-#include "materials/namecombo.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
+#include "ui/namecombo.h"
 
 #include "ui_materialcatalogue.h"
 
@@ -48,8 +48,8 @@ MaterialCatalogue::MaterialCatalogue(ui::App& app)
     m_items.setLeaveRowCheck([this] { return leaveRow(); });
     connect(&m_items, &data::ListQuery::reopened, this, [this] { m_stale = false; });
 
-    connect(m_ui->invgr_cbx, &NameCombo::changed, this, &MaterialCatalogue::groupChanged);
-    connect(m_ui->invtype_cbx, &NameCombo::changed, this, &MaterialCatalogue::typeChanged);
+    connect(m_ui->invgr_cbx, &ui::NameCombo::changed, this, &MaterialCatalogue::groupChanged);
+    connect(m_ui->invtype_cbx, &ui::NameCombo::changed, this, &MaterialCatalogue::typeChanged);
     connect(m_ui->add_invgr, &QPushButton::clicked, this, &MaterialCatalogue::addGroup);
     connect(m_ui->edit_invgr, &QPushButton::clicked, this, &MaterialCatalogue::renameGroup);
     connect(m_ui->del_invgr, &QPushButton::clicked, this, &MaterialCatalogue::deleteGroup);
@@ -76,13 +76,13 @@ QList<ui::BoundEdit*> MaterialCatalogue::paneBoxes() const
 void MaterialCatalogue::refillGroups()
 {
     m_query.set(groupsSql).open();
-    m_ui->invgr_cbx->setNames(columnOf(m_query, QStringLiteral("invgroupname")));
+    m_ui->invgr_cbx->setNames(ui::columnOf(m_query, QStringLiteral("invgroupname")));
 }
 
 void MaterialCatalogue::refillTypes()
 {
     m_query.set(typesSql, {m_groupId}).open();
-    m_ui->invtype_cbx->setNames(columnOf(m_query, QStringLiteral("invtypename")));
+    m_ui->invtype_cbx->setNames(ui::columnOf(m_query, QStringLiteral("invtypename")));
 }
 
 void MaterialCatalogue::openItems(const QString& sql, const QVariantList& values)
@@ -97,11 +97,11 @@ void MaterialCatalogue::load()
     m_query.set(groupsSql).open();
     m_groupId = m_query.field(QStringLiteral("invgroupid"));
     m_ui->invgr_cbx->setText(m_query.field(QStringLiteral("invgroupname")));
-    m_ui->invgr_cbx->setNames(columnOf(m_query, QStringLiteral("invgroupname")));
+    m_ui->invgr_cbx->setNames(ui::columnOf(m_query, QStringLiteral("invgroupname")));
     m_query.set(typesSql, {m_groupId}).open();
     m_typeId = m_query.field(QStringLiteral("invtypeid"));
     m_ui->invtype_cbx->setText(m_query.field(QStringLiteral("invtypename")));
-    m_ui->invtype_cbx->setNames(columnOf(m_query, QStringLiteral("invtypename")));
+    m_ui->invtype_cbx->setNames(ui::columnOf(m_query, QStringLiteral("invtypename")));
     openItems(QStringLiteral("select * from inv where invgroupid = ? and invtypeid = ?\n"
                              "order by invname_key"),
               {m_groupId, m_typeId});

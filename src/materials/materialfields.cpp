@@ -1,7 +1,7 @@
 #include "materials/materialfields.h"
 
 #include "data/query.h"
-#include "materials/namecombo.h"
+#include "ui/namecombo.h"
 
 #include "ui_materialfields.h"
 
@@ -16,8 +16,8 @@ MaterialFields::MaterialFields(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::MaterialFields>())
 {
     m_ui->setupUi(this);
-    connect(m_ui->gr_cbx, &NameCombo::changed, this, &MaterialFields::groupChanged);
-    connect(m_ui->type_cbx, &NameCombo::changed, this, &MaterialFields::typeChanged);
+    connect(m_ui->gr_cbx, &ui::NameCombo::changed, this, &MaterialFields::groupChanged);
+    connect(m_ui->type_cbx, &ui::NameCombo::changed, this, &MaterialFields::typeChanged);
 }
 
 MaterialFields::~MaterialFields() = default;
@@ -72,13 +72,13 @@ QString MaterialFields::typeName() const { return m_ui->type_cbx->text(); }
 void MaterialFields::showGroupAndType(data::Query& query, QString& groupId, QString& typeId)
 {
     query.set(QStringLiteral("select * from invgroup order by invgroupname_key")).open();
-    m_ui->gr_cbx->setNames(columnOf(query, QStringLiteral("invgroupname")));
+    m_ui->gr_cbx->setNames(ui::columnOf(query, QStringLiteral("invgroupname")));
     query.set(QStringLiteral("select * from invgroup where invgroupid = ?"), {groupId}).open();
     groupId = query.field(QStringLiteral("invgroupid"));
     m_ui->gr_cbx->setText(query.field(QStringLiteral("invgroupname")));
 
     query.set(typesOfGroup, {groupId}).open();
-    m_ui->type_cbx->setNames(columnOf(query, QStringLiteral("invtypename")));
+    m_ui->type_cbx->setNames(ui::columnOf(query, QStringLiteral("invtypename")));
     query
         .set(QStringLiteral("select * from invtype where invtypeid = ? and invgroupid = ?"),
              {typeId, groupId})
@@ -91,7 +91,7 @@ void MaterialFields::listTypesOf(data::Query& query, const QString& groupId)
 {
     m_ui->type_cbx->clearAll();
     query.set(typesOfGroup, {groupId}).open();
-    m_ui->type_cbx->setNames(columnOf(query, QStringLiteral("invtypename")));
+    m_ui->type_cbx->setNames(ui::columnOf(query, QStringLiteral("invtypename")));
 }
 
 } // namespace materials

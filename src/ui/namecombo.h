@@ -7,11 +7,12 @@ namespace data {
 class Query;
 }
 
-namespace materials {
+namespace ui {
 
-// An editable combo box of group or type names. The user types a name or picks one from
-// the list, and changed() tells the window either way; filling the list or setting the
-// text from code never does. There is no completion: the box holds what was typed.
+// An editable combo box of names: groups, types, divisions, departments. The user types a
+// name or picks one from the list, and changed() tells the window either way; filling the
+// list or setting the text from code never does. There is no completion: the box holds
+// what was typed.
 class NameCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -41,4 +42,4 @@ private:
 // is current again afterwards.
 QStringList columnOf(data::Query& query, const QString& column);
 
-} // namespace materials
+} // namespace ui

@@ -1,10 +1,10 @@
-#include "materials/namecombo.h"
+#include "ui/namecombo.h"
 
 #include "data/query.h"
 
 #include <QLineEdit>
 
-namespace materials {
+namespace ui {
 
 NameCombo::NameCombo(QWidget* parent) : QComboBox(parent)
 {
@@ -63,4 +63,4 @@ QStringList columnOf(data::Query& query, const QString& column)
     return out;
 }
 
-} // namespace materials
+} // namespace ui

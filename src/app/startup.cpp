@@ -7,6 +7,7 @@
 #include "materials/newmaterial.h"
 #include "materials/newreceipt.h"
 #include "materials/receiptlist.h"
+#include "org/departmentfinder.h"
 #include "suppliers/companyregister.h"
 #include "suppliers/editcompany.h"
 #include "suppliers/newcompany.h"
@@ -42,6 +43,7 @@ const StartupWindow startupTable[] = {
     {"add_comp_frm", make<suppliers::NewCompany>},
     {"new_rec_frm", make<materials::NewReceipt>},
     {"rec_list_frm", make<materials::ReceiptList>},
+    {"find_dept_frm", make<org::DepartmentFinder>},
     {"edit_inv_frm", make<materials::EditMaterial>},
     {"edit_comp_frm", make<suppliers::EditCompany>},
     {"about_frm", make<AboutBox>},

@@ -47,6 +47,10 @@ void sampleRows(QSqlDatabase db)
         "('R2569/001','000102000003','กระดาษถ่ายเอกสาร A4',2,100,200)",
         "insert into invreceive2(receiveid,invid,invname,qty,unitprice,totalprice) values"
         "('tmp','000101000002','ดินสอดำ 2B',10,6,60)",
+        "insert into departgroup(deptgroupid,deptgroupname) values('02','กองคลัง'),"
+        "('03','กองช่าง')",
+        "insert into department(deptid,deptname,deptgroupid) values('0002','งานธุรการ','01'),"
+        "('0003','งานการเงินและบัญชี','02'),('0004','งานพัสดุ','02'),('0005','งานสาธารณูปโภค','03')",
     };
     QSqlQuery q(db);
     for (const QString& r : rows)

@@ -8,6 +8,9 @@
 #include "materials/newreceipt.h"
 #include "materials/receiptlist.h"
 #include "org/departmentfinder.h"
+#include "org/editstaff.h"
+#include "org/newstaff.h"
+#include "org/staffregister.h"
 #include "suppliers/companyregister.h"
 #include "suppliers/editcompany.h"
 #include "suppliers/newcompany.h"
@@ -41,11 +44,14 @@ const StartupWindow startupTable[] = {
     {"add_inv_frm", make<materials::NewMaterial>},
     {"comp_info_frm", make<suppliers::CompanyRegister>},
     {"add_comp_frm", make<suppliers::NewCompany>},
+    {"emp_info_frm", make<org::StaffRegister>},
     {"new_rec_frm", make<materials::NewReceipt>},
     {"rec_list_frm", make<materials::ReceiptList>},
     {"find_dept_frm", make<org::DepartmentFinder>},
     {"edit_inv_frm", make<materials::EditMaterial>},
     {"edit_comp_frm", make<suppliers::EditCompany>},
+    {"add_emp2_frm", make<org::NewStaff>},
+    {"edit_emp2_frm", make<org::EditStaff>},
     {"about_frm", make<AboutBox>},
 };
 

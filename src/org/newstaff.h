@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/query.h"
+#include "ui/window.h"
+
+#include <memory>
+
+namespace Ui {
+class add_emp2_frm;
+}
+
+namespace org {
+
+// Adds a staff member without a login. The staff id is the division's id followed by
+// the row's number ("01" and the 7th member give "010007"); a name already registered
+// is refused.
+class NewStaff : public ui::Window {
+    Q_OBJECT
+public:
+    explicit NewStaff(ui::App& app);
+    ~NewStaff() override;
+
+protected:
+    // Each opening starts from empty boxes, on the first division by name and its first
+    // department.
+    void load() override;
+
+private slots:
+    void save();
+
+private:
+    std::unique_ptr<Ui::add_emp2_frm> m_ui;
+    data::Query m_query;
+};
+
+} // namespace org

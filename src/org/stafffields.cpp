@@ -1,0 +1,91 @@
+#include "org/stafffields.h"
+
+#include "org/lookups.h"
+#include "ui/app.h"
+#include "ui/namecombo.h"
+
+#include "ui_stafffields.h"
+
+namespace org {
+
+StaffFields::StaffFields(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::StaffFields>())
+{
+    m_ui->setupUi(this);
+    connect(m_ui->gr_cbx, &ui::NameCombo::changed, this, &StaffFields::chooseDivision);
+    connect(m_ui->dept_cbx, &ui::NameCombo::changed, this, &StaffFields::chooseDepartment);
+}
+
+StaffFields::~StaffFields() = default;
+
+void StaffFields::attach(ui::App& app)
+{
+    Q_ASSERT(!m_app);
+    m_app = &app;
+    m_query.emplace(app.db());
+}
+
+StaffEntry StaffFields::entry() const
+{
+    return {m_ui->emp_name->text().trimmed(), m_ui->phone->text().trimmed(),
+            m_ui->emp_post->text().trimmed()};
+}
+
+void StaffFields::setEntry(const StaffEntry& e)
+{
+    const std::pair<QLineEdit*, QString> boxes[] = {
+        {m_ui->emp_name, e.name}, {m_ui->phone, e.phone}, {m_ui->emp_post, e.position}};
+    for (const auto& [box, text] : boxes) {
+        box->setText(text);
+        box->setCursorPosition(0);
+    }
+}
+
+void StaffFields::showFirstDivision()
+{
+    m_ui->gr_cbx->clearAll();
+    m_ui->dept_cbx->clearAll();
+    const QStringList divisions = divisionNames(*m_query);
+    m_divisionId = m_query->field(QStringLiteral("deptgroupid"));
+    m_ui->gr_cbx->setNames(divisions);
+    m_ui->gr_cbx->setText(divisions.value(0));
+    const QStringList departments = departmentNames(*m_query, m_divisionId);
+    m_departmentId = m_query->field(QStringLiteral("deptid"));
+    m_ui->dept_cbx->setNames(departments);
+    m_ui->dept_cbx->setText(departments.value(0));
+}
+
+void StaffFields::showDivision(const QString& divisionId, const QString& departmentId)
+{
+    m_divisionId = divisionId;
+    m_departmentId = departmentId;
+    m_ui->gr_cbx->clearAll();
+    m_ui->dept_cbx->clearAll();
+    m_ui->gr_cbx->setNames(divisionNames(*m_query));
+    m_ui->dept_cbx->setNames(departmentNames(*m_query, divisionId));
+    m_query->set(QStringLiteral("select * from departgroup where deptgroupid = ?"), {divisionId})
+        .open();
+    m_ui->gr_cbx->setText(m_query->field(QStringLiteral("deptgroupname")));
+    m_query->set(QStringLiteral("select * from department where deptid = ?"), {departmentId})
+        .open();
+    m_ui->dept_cbx->setText(m_query->field(QStringLiteral("deptname")));
+}
+
+void StaffFields::chooseDivision()
+{
+    m_app->handle([&] {
+        m_divisionId = findDivision(*m_query, m_ui->gr_cbx->text());
+        // No department of the division is chosen, and none of another one stays.
+        m_departmentId.clear();
+        m_ui->dept_cbx->clearAll();
+        m_ui->dept_cbx->setNames(departmentNames(*m_query, m_divisionId));
+    });
+}
+
+void StaffFields::chooseDepartment()
+{
+    m_app->handle(
+        [&] { m_departmentId = findDepartment(*m_query, m_ui->dept_cbx->text(), m_divisionId); });
+}
+
+} // namespace org

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/listquery.h"
+#include "data/query.h"
+#include "ui/window.h"
+
+#include <memory>
+
+namespace Ui {
+class emp_info_frm;
+}
+
+namespace org {
+
+// The staff register: every staff member, of every kind, by name; the division and
+// department panel, whose choices filter the list; a search by part of the name; and the
+// add, edit and delete buttons. The issue, loan and repair-notice windows open it for the
+// user to look a staff id up.
+class StaffRegister : public ui::Window {
+    Q_OBJECT
+public:
+    explicit StaffRegister(ui::App& app);
+    ~StaffRegister() override;
+
+    // Opens the register for the user to look a staff id up.
+    void findStaff();
+    // Runs the list's statement again, after a member was added or changed: a list
+    // filtered by a division, a department or a search stays so.
+    void reload();
+
+protected:
+    void load() override;
+
+private slots:
+    void listDivision();
+    void listDepartment();
+    void search();
+    void addStaff();
+    void editStaff();
+    void deleteStaff();
+
+private:
+    std::unique_ptr<Ui::emp_info_frm> m_ui;
+    data::ListQuery m_staff;
+    data::Query m_query;
+};
+
+} // namespace org

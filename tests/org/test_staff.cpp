@@ -1,0 +1,547 @@
+// The division and department panel, and the staff register with its add and edit windows.
+
+#include "data/sortkey.h"
+#include "fixture.h"
+#include "org/divisionpanel.h"
+#include "org/staffregister.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+using org::DivisionPanel;
+using testing::Fixture;
+
+namespace {
+
+// 30 characters as the office counts them (each น, tone mark and vowel sign is one), shown
+// as 10 letters; one more makes 31.
+const QString thai30 = QStringLiteral("น้ำ").repeated(10);
+const QString thai31 = thai30 + QStringLiteral("ก");
+
+const QString list = QStringLiteral("emp_info_frm/emp_list");
+const QString idColumn = QStringLiteral("รหัสเจ้าหน้าที่");
+const QString nameColumn = QStringLiteral("เจ้าหน้าที่");
+
+// Beside the first-use rows (division 01 สำนักงานเลขานุการ, its department 0001 งานพัสดุ,
+// member 010001 ผู้ดูแลระบบ with the login admin): two more divisions, departments in each
+// (งานพัสดุ in two divisions), and three members, one of them a user of kind 2. In Thai
+// order โยธา (read from ย) comes before สำนักงานเลขานุการ and โชคดี (read from ช) before
+// ผู้ดูแลระบบ, though the code points order them the other way.
+void seed(Fixture& fx)
+{
+    fx.exec("insert into departgroup(deptgroupid,deptgroupname) values"
+            "('02','กองคลัง'),('03','โยธา')");
+    fx.exec("insert into department(deptid,deptname,deptgroupid) values"
+            "('0002','งานบัญชี','02'),('0003','งานการเงิน','02'),('0004','งานพัสดุ','02'),"
+            "('0005','งานถนน','03')");
+    fx.exec("insert into employee(empid,empname,empphone,empposition,deptgroupid,deptid,"
+            "u_type_id) values"
+            "('020002','สมชาย ใจดี','021111111','นักบัญชี','02','0002',0),"
+            "('020003','สมหญิง รักงาน','','เจ้าหน้าที่การเงิน','02','0003',2),"
+            "('030004','โชคดี มีสุข','029999999','นายช่าง','03','0005',0)");
+    fx.exec("insert into user_login(empid,userid,u_pass,u_type_id) values"
+            "('020003','somying','secret',2)");
+}
+
+// The staff window, opened from the main menu as the user does.
+void openStaff(Fixture& fx) { fx.click("main_frm/emp_info"); }
+
+DivisionPanel& panelOf(Fixture& fx, const QString& host)
+{
+    return *fx.widget<DivisionPanel>(host + "/dept_panel");
+}
+
+// Every row of a table, to show that a refused operation left it as it was.
+QString dump(Fixture& fx, const QString& table)
+{
+    QSqlQuery q(fx.app().db());
+    q.exec("select * from " + table + " order by rowid");
+    QStringList rows;
+    while (q.next()) {
+        QStringList fields;
+        for (int i = 0; i < q.record().count(); ++i)
+            fields << q.value(i).toString();
+        rows << fields.join('|');
+    }
+    return rows.join('\n');
+}
+
+QString orgRows(Fixture& fx)
+{
+    QString out;
+    for (const char* table : {"departgroup", "department", "employee", "user_login"})
+        out += dump(fx, table) + "\n--\n";
+    return out;
+}
+
+QString text(Fixture& fx, const char* sql, const QVariantList& values = {})
+{
+    return fx.scalar(sql, values).toString();
+}
+
+} // namespace
+
+class TestStaff : public QObject {
+    Q_OBJECT
+private slots:
+    void menuOpensTheStaffWindow();
+    void panelOperations_data();
+    void panelOperations();
+    void idsFollowCount_data();
+    void idsFollowCount();
+    void divisionChangeEmptiesDepartment();
+    void divisionDeleteCascade();
+    void departmentDelete();
+    void failedDeleteChangesNothing_data();
+    void failedDeleteChangesNothing();
+};
+
+void TestStaff::menuOpensTheStaffWindow()
+{
+    Fixture fx(seed);
+    QVERIFY(fx.action("main_frm/emp_info")->isVisible());
+    openStaff(fx);
+    QCOMPARE(fx.modal.shown, QStringList{"emp_info_frm"});
+    QCOMPARE(fx.window("emp_info_frm")->windowTitle(), QString("ข้อมูลเจ้าหน้าที่"));
+
+    // nothing chosen; every division in Thai order; every member, of every kind, by name
+    DivisionPanel& panel = panelOf(fx, "emp_info_frm");
+    QCOMPARE(fx.text("emp_info_frm/deptgr_cbx"), QString());
+    QCOMPARE(fx.text("emp_info_frm/dept_panel/dept_cbx"), QString());
+    QCOMPARE(panel.divisionId(), QString());
+    QCOMPARE(panel.departmentId(), QString());
+    QCOMPARE(fx.items("emp_info_frm/deptgr_cbx"),
+             QStringList({"กองคลัง", "โยธา", "สำนักงานเลขานุการ"}));
+    QVERIFY(fx.items("emp_info_frm/dept_cbx").isEmpty());
+    QCOMPARE(fx.column(list, nameColumn),
+             QStringList({"โชคดี มีสุข", "ผู้ดูแลระบบ", "สมชาย ใจดี", "สมหญิง รักงาน"}));
+    QCOMPARE(fx.text("emp_info_frm/emp_name"), QString("โชคดี มีสุข"));
+    QCOMPARE(fx.text("emp_info_frm/emp_phone"), QString("029999999"));
+    QCOMPARE(fx.text("emp_info_frm/emp_post"), QString("นายช่าง"));
+
+    // the look-up of the issue, loan and repair-notice windows shows the same window
+    fx.closeAll();
+    fx.win<org::StaffRegister>("emp_info_frm").findStaff();
+    QCOMPARE(fx.modal.shown, QStringList({"emp_info_frm", "emp_info_frm"}));
+    QVERIFY(fx.window("emp_info_frm")->isVisible());
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestStaff::panelOperations_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("op");      // add or rename, division or department
+    QTest::addColumn<QString>("chosen");  // before it: "none", "division", "both"
+    QTest::addColumn<QString>("answer");  // typed into the input box; "<cancel>" for Cancel,
+                                          // "<none>" when no box may show
+    QTest::addColumn<QString>("refusal"); // the message; empty when the name is taken
+
+    const QString cancel = "<cancel>";
+    const QString noBox = "<none>";
+    const QString chooseDivision = "กรุณาเลือกกอง";
+    const QString divisionLong = "ชื่อกองมีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้";
+    const QString divisionPresent = "พบชื่อกองที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้";
+    const QString divisionRenamePresent = "พบรายชื่อกองที่ระบุในฐานข้อมูล ไม่สามารทำรายการได้";
+    const QString departmentEmpty = "กรุณากรอกชื่อหน่วยงาน";
+    const QString departmentPresent = "พบชื่อหน่วยงานที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้";
+    const QString departmentRenamePresent = "พบรายชื่อหน่วยงานที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้";
+
+    // Each host carries the same panel with its own state: every case runs in each.
+    for (const QString host : {"emp_info_frm"}) {
+        auto row = [&](const char* name) {
+            return &(QTest::newRow(qPrintable(host + ": " + name)) << host);
+        };
+        *row("add division: empty") << "add division"
+                                    << "division"
+                                    << ""
+                                    << "กรุณากรอกชื่อกอง";
+        *row("add division: cancel") << "add division"
+                                     << "division" << cancel << "กรุณากรอกชื่อกอง";
+        *row("add division: blanks") << "add division"
+                                     << "none"
+                                     << "   "
+                                     << "กรุณากรอกชื่อกอง";
+        *row("add division: 30 characters") << "add division"
+                                            << "division" << thai30 << "";
+        *row("add division: 31 characters") << "add division"
+                                            << "division" << thai31 << divisionLong;
+        *row("add division: present") << "add division"
+                                      << "division"
+                                      << "โยธา" << divisionPresent;
+        *row("add division: present with blanks around") << "add division"
+                                                         << "none"
+                                                         << " โยธา " << divisionPresent;
+        *row("add division: quotes kept") << "add division"
+                                          << "division"
+                                          << "กอง \"พิเศษ\" 'ก'"
+                                          << "";
+
+        *row("rename division: nothing chosen") << "rename division"
+                                                << "none" << noBox << chooseDivision;
+        *row("rename division: empty") << "rename division"
+                                       << "division"
+                                       << ""
+                                       << "กรุณากรองชื่อกอง";
+        *row("rename division: cancel keeps the name") << "rename division"
+                                                       << "both" << cancel << divisionRenamePresent;
+        *row("rename division: unchanged name") << "rename division"
+                                                << "division"
+                                                << "กองคลัง" << divisionRenamePresent;
+        *row("rename division: another division's name")
+            << "rename division"
+            << "division"
+            << "สำนักงานเลขานุการ" << divisionRenamePresent;
+        *row("rename division: 31 characters") << "rename division"
+                                               << "division" << thai31 << divisionLong;
+        *row("rename division: 30 characters") << "rename division"
+                                               << "both" << thai30 << "";
+
+        *row("add department: nothing chosen") << "add department"
+                                               << "none" << noBox << chooseDivision;
+        *row("add department: empty") << "add department"
+                                      << "division"
+                                      << "" << departmentEmpty;
+        *row("add department: cancel") << "add department"
+                                       << "both" << cancel << departmentEmpty;
+        *row("add department: 31 characters")
+            << "add department"
+            << "division" << thai31 << "ชื่อหน่วยงานมีความยาวมากกว่า 30 ตัวอักษร ไม่สามารถทำรายการได้";
+        *row("add department: present in the division") << "add department"
+                                                        << "division"
+                                                        << "งานการเงิน" << departmentPresent;
+        *row("add department: name of another division's") << "add department"
+                                                           << "both"
+                                                           << "งานถนน"
+                                                           << "";
+        *row("add department: 30 characters") << "add department"
+                                              << "division" << thai30 << "";
+
+        *row("rename department: no division") << "rename department"
+                                               << "none" << noBox << chooseDivision;
+        *row("rename department: no department") << "rename department"
+                                                 << "division" << noBox << "กรุณาเลือกหน่วยงาน";
+        *row("rename department: empty") << "rename department"
+                                         << "both"
+                                         << "" << departmentEmpty;
+        *row("rename department: cancel keeps the name")
+            << "rename department"
+            << "both" << cancel << departmentRenamePresent;
+        *row("rename department: unchanged name") << "rename department"
+                                                  << "both"
+                                                  << "งานบัญชี" << departmentRenamePresent;
+        *row("rename department: present in the division")
+            << "rename department"
+            << "both"
+            << "งานการเงิน" << departmentRenamePresent;
+        *row("rename department: 31 characters")
+            << "rename department"
+            << "both" << thai31 << "ชื่อหน่วยงานมีตวามยาวมากกว่า 30 ตัวอักษร ไม่สามารถทำรายการได้";
+        *row("rename department: name of another division's") << "rename department"
+                                                              << "both"
+                                                              << "งานถนน"
+                                                              << "";
+        *row("rename department: 30 characters") << "rename department"
+                                                 << "both" << thai30 << "";
+    }
+}
+
+// With "division" chosen the panel shows กองคลัง (02); with "both" also its งานบัญชี (0002).
+void TestStaff::panelOperations()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, op);
+    QFETCH(QString, chosen);
+    QFETCH(QString, answer);
+    QFETCH(QString, refusal);
+    Fixture fx(seed);
+    fx.click(host == "emp_info_frm" ? "main_frm/emp_info" : "main_frm/user_info_menu");
+    DivisionPanel& panel = panelOf(fx, host);
+    if (chosen != "none")
+        fx.pick(host + "/deptgr_cbx", "กองคลัง");
+    if (chosen == "both")
+        fx.pick(host + "/dept_cbx", "งานบัญชี");
+    const QString divisionId = panel.divisionId();
+    const QString departmentId = panel.departmentId();
+    QCOMPARE(divisionId, chosen == "none" ? QString() : QString("02"));
+    QCOMPARE(departmentId, chosen == "both" ? QString("0002") : QString());
+    const QStringList staffShown = fx.column(host + "/emp_list", idColumn);
+    const QString before = orgRows(fx);
+    const QString members = dump(fx, "employee");
+
+    if (answer == "<cancel>")
+        fx.msg.answerCancel();
+    else if (answer != "<none>")
+        fx.msg.answerInput(answer);
+    QString box;
+    if (op == "add division") {
+        fx.click(host + "/add_deptgr");
+        box = "เพิ่มกอง|กอง|";
+    } else if (op == "rename division") {
+        fx.click(host + "/edit_deptgr");
+        box = "แก้ไขรายช่ือกอง|กอง|กองคลัง";
+    } else if (op == "add department") {
+        fx.click(host + "/add_dept");
+        box = "เพิ่มรายชื่อหน่วยงาน|หน่วยงาน|";
+    } else {
+        fx.click(host + "/edit_dept");
+        box = "แก้ไขรายชื่อหน่วยงาน|หน่วยงาน|งานบัญชี";
+    }
+    if (answer != "<none>")
+        QCOMPARE(fx.msg.takeInput(), box);
+
+    if (!refusal.isEmpty()) {
+        QCOMPARE(fx.msg.takeInfo(), refusal);
+        QCOMPARE(orgRows(fx), before);
+        QCOMPARE(fx.text(host + "/deptgr_cbx"), chosen == "none" ? QString() : QString("กองคลัง"));
+        QCOMPARE(fx.text(host + "/dept_cbx"), chosen == "both" ? QString("งานบัญชี") : QString());
+    } else if (op == "add division") {
+        QCOMPARE(text(fx, "select deptgroupid from departgroup where deptgroupname = ?", {answer}),
+                 QString("04"));
+        QCOMPARE(fx.scalar("select deptgroupname_key from departgroup where deptgroupid = '04'")
+                     .toByteArray(),
+                 data::thaiSortKey(answer));
+        QVERIFY(fx.items(host + "/deptgr_cbx").contains(answer));
+        // listed, not chosen
+        QCOMPARE(fx.text(host + "/deptgr_cbx"), chosen == "none" ? QString() : QString("กองคลัง"));
+    } else if (op == "rename division") {
+        QCOMPARE(text(fx, "select deptgroupname from departgroup where deptgroupid = '02'"),
+                 answer);
+        QCOMPARE(fx.scalar("select deptgroupname_key from departgroup where deptgroupid = '02'")
+                     .toByteArray(),
+                 data::thaiSortKey(answer));
+        QCOMPARE(fx.text(host + "/deptgr_cbx"), answer);
+        QVERIFY(fx.items(host + "/deptgr_cbx").contains(answer));
+        QVERIFY(!fx.items(host + "/deptgr_cbx").contains("กองคลัง"));
+        QCOMPARE(fx.text(host + "/dept_cbx"), QString("งานบัญชี"));
+    } else if (op == "add department") {
+        QCOMPARE(text(fx,
+                      "select deptid || deptgroupid from department where deptname = ?"
+                      " and deptgroupid = '02'",
+                      {answer}),
+                 QString("000602"));
+        QCOMPARE(
+            fx.scalar("select deptname_key from department where deptid = '0006'").toByteArray(),
+            data::thaiSortKey(answer));
+        QVERIFY(fx.items(host + "/dept_cbx").contains(answer));
+        QCOMPARE(fx.text(host + "/dept_cbx"), chosen == "both" ? QString("งานบัญชี") : QString());
+    } else {
+        QCOMPARE(text(fx, "select deptname || deptgroupid from department where deptid = '0002'"),
+                 answer + "02");
+        QCOMPARE(fx.text(host + "/dept_cbx"), answer);
+        QVERIFY(fx.items(host + "/dept_cbx").contains(answer));
+    }
+    // the ids, the members and the staff list stay as they were, whatever the outcome
+    QCOMPARE(panel.divisionId(), divisionId);
+    QCOMPARE(panel.departmentId(), departmentId);
+    QCOMPARE(dump(fx, "employee"), members);
+    QCOMPARE(fx.column(host + "/emp_list", idColumn), staffShown);
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestStaff::idsFollowCount_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("lastCount");
+    QTest::addColumn<QString>("id");
+    // Ids follow the row's count, left-filled but never cut. (The 9999th division or
+    // department gets "9999", which is also the id of staff whose division was deleted:
+    // kept so, as the office's files have always numbered them.)
+    QTest::newRow("10th division") << "departgroup" << 9 << "10";
+    QTest::newRow("100th division") << "departgroup" << 99 << "100";
+    QTest::newRow("10000th department") << "department" << 9999 << "10000";
+}
+
+void TestStaff::idsFollowCount()
+{
+    QFETCH(QString, table);
+    QFETCH(int, lastCount);
+    QFETCH(QString, id);
+    Fixture fx([&](Fixture& f) {
+        seed(f);
+        f.exec("update sqlite_sequence set seq = ? where name = ?", {lastCount, table});
+    });
+    openStaff(fx);
+    fx.msg.answerInput("งานใหม่");
+    if (table == "departgroup") {
+        fx.click("emp_info_frm/add_deptgr");
+    } else {
+        fx.pick("emp_info_frm/deptgr_cbx", "โยธา");
+        fx.click("emp_info_frm/add_dept");
+    }
+    fx.msg.takeInput();
+    const QString column = table == "departgroup" ? "deptgroupid" : "deptid";
+    const QString nameColumn = table == "departgroup" ? "deptgroupname" : "deptname";
+    QCOMPARE(
+        fx.scalar(QString("select %1 from %2 where %3 = 'งานใหม่'").arg(column, table, nameColumn))
+            .toString(),
+        id);
+    TAVU_CHECK_BOXES(fx);
+}
+
+// Choosing another division chooses none of its departments, so nothing is done to the
+// department shown before under it.
+void TestStaff::divisionChangeEmptiesDepartment()
+{
+    Fixture fx(seed);
+    openStaff(fx);
+    DivisionPanel& panel = panelOf(fx, "emp_info_frm");
+    fx.pick("emp_info_frm/deptgr_cbx", "กองคลัง");
+    QCOMPARE(fx.items("emp_info_frm/dept_cbx"), QStringList({"งานการเงิน", "งานบัญชี", "งานพัสดุ"}));
+    QCOMPARE(fx.column(list, nameColumn), QStringList({"สมชาย ใจดี", "สมหญิง รักงาน"}));
+    fx.pick("emp_info_frm/dept_cbx", "งานบัญชี");
+    QCOMPARE(panel.departmentId(), QString("0002"));
+    QCOMPARE(fx.column(list, nameColumn), QStringList{"สมชาย ใจดี"});
+
+    fx.pick("emp_info_frm/deptgr_cbx", "โยธา");
+    QCOMPARE(panel.divisionId(), QString("03"));
+    QCOMPARE(panel.departmentId(), QString());
+    QCOMPARE(fx.text("emp_info_frm/dept_cbx"), QString());
+    QCOMPARE(fx.items("emp_info_frm/dept_cbx"), QStringList{"งานถนน"});
+    QCOMPARE(fx.column(list, nameColumn), QStringList{"โชคดี มีสุข"});
+
+    const QString before = orgRows(fx);
+    fx.click("emp_info_frm/edit_dept");
+    QCOMPARE(fx.msg.takeInfo(), QString("กรุณาเลือกหน่วยงาน"));
+    fx.msg.answerYes();
+    fx.click("emp_info_frm/del_dept");
+    QCOMPARE(fx.msg.takeConfirm(), QString("ต้องการลบ  ออกจากฐานข้อมูล"));
+    QCOMPARE(orgRows(fx), before);
+    QCOMPARE(fx.count("department", "deptid = '0002'"), 1);
+
+    // the same department name in another division is that division's department
+    fx.pick("emp_info_frm/deptgr_cbx", "สำนักงานเลขานุการ");
+    fx.type("emp_info_frm/dept_cbx", "งานพัสดุ");
+    QCOMPARE(panel.departmentId(), QString("0001"));
+    QCOMPARE(fx.column(list, nameColumn), QStringList{"ผู้ดูแลระบบ"});
+
+    // a typed text that names no division: no ids, no departments, no staff
+    fx.type("emp_info_frm/deptgr_cbx", "กองที่ไม่มี");
+    QCOMPARE(panel.divisionId(), QString());
+    QCOMPARE(panel.departmentId(), QString());
+    QVERIFY(fx.items("emp_info_frm/dept_cbx").isEmpty());
+    QCOMPARE(fx.rows(list), 0);
+    fx.click("emp_info_frm/add_dept");
+    QCOMPARE(fx.msg.takeInfo(), QString("กรุณาเลือกกอง"));
+    fx.msg.answerYes();
+    fx.click("emp_info_frm/del_deptgr");
+    QCOMPARE(fx.msg.takeConfirm(), QString("ต้องการลบ กองที่ไม่มี ออกจากฐานข้อมูล"));
+    QCOMPARE(orgRows(fx), before);
+    QCOMPARE(fx.text("emp_info_frm/deptgr_cbx"), QString());
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestStaff::divisionDeleteCascade()
+{
+    Fixture fx(seed);
+    openStaff(fx);
+    DivisionPanel& panel = panelOf(fx, "emp_info_frm");
+    fx.pick("emp_info_frm/deptgr_cbx", "กองคลัง");
+    fx.pick("emp_info_frm/dept_cbx", "งานการเงิน");
+    const QString before = orgRows(fx);
+
+    fx.msg.answerNo();
+    fx.click("emp_info_frm/del_deptgr");
+    QCOMPARE(fx.msg.takeConfirm(), QString("ต้องการลบ กองคลัง ออกจากฐานข้อมูล"));
+    QCOMPARE(orgRows(fx), before);
+    QCOMPARE(panel.divisionId(), QString("02"));
+
+    fx.msg.answerYes();
+    fx.click("emp_info_frm/del_deptgr");
+    QCOMPARE(fx.msg.takeConfirm(), QString("ต้องการลบ กองคลัง ออกจากฐานข้อมูล"));
+    // its staff in both columns, its departments, then the division
+    QCOMPARE(text(fx, "select group_concat(empid || deptgroupid || deptid, ' ') from "
+                      "(select * from employee order by empid)"),
+             QString("010001010001 02000299999999 02000399999999 030004030005"));
+    QCOMPARE(text(fx, "select group_concat(deptid, ' ') from (select * from department "
+                      "order by deptid)"),
+             QString("0001 0005"));
+    QCOMPARE(text(fx, "select group_concat(deptgroupid, ' ') from departgroup"), QString("01 03"));
+    QCOMPARE(fx.count("user_login", "empid = '020003'"), 1); // the login stays its member's
+
+    QCOMPARE(fx.text("emp_info_frm/deptgr_cbx"), QString());
+    QCOMPARE(fx.text("emp_info_frm/dept_cbx"), QString());
+    QCOMPARE(panel.divisionId(), QString());
+    QCOMPARE(panel.departmentId(), QString());
+    QCOMPARE(fx.items("emp_info_frm/deptgr_cbx"), QStringList({"โยธา", "สำนักงานเลขานุการ"}));
+    QVERIFY(fx.items("emp_info_frm/dept_cbx").isEmpty());
+    // the list runs its statement again: filtered by the deleted division, it is empty
+    QCOMPARE(fx.rows(list), 0);
+
+    // the orphans stay in the full list and in searches
+    fx.type("emp_info_frm/emp_key", "สม");
+    fx.click("emp_info_frm/find_emp");
+    QCOMPARE(fx.column(list, idColumn), QStringList({"020002", "020003"}));
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestStaff::departmentDelete()
+{
+    Fixture fx(seed);
+    openStaff(fx);
+    DivisionPanel& panel = panelOf(fx, "emp_info_frm");
+    fx.pick("emp_info_frm/deptgr_cbx", "กองคลัง");
+    fx.pick("emp_info_frm/dept_cbx", "งานบัญชี");
+
+    fx.msg.answerYes();
+    fx.click("emp_info_frm/del_dept");
+    QCOMPARE(fx.msg.takeConfirm(), QString("ต้องการลบ งานบัญชี ออกจากฐานข้อมูล"));
+    // its staff leave the division too
+    QCOMPARE(text(fx, "select deptgroupid || deptid from employee where empid = '020002'"),
+             QString("99999999"));
+    QCOMPARE(text(fx, "select deptgroupid || deptid from employee where empid = '020003'"),
+             QString("020003"));
+    QCOMPARE(fx.count("department", "deptid = '0002'"), 0);
+    QCOMPARE(fx.count("department"), 4);
+    QCOMPARE(fx.count("departgroup"), 3);
+
+    QCOMPARE(fx.text("emp_info_frm/dept_cbx"), QString());
+    QCOMPARE(panel.departmentId(), QString());
+    QCOMPARE(panel.divisionId(), QString("02"));
+    QCOMPARE(fx.text("emp_info_frm/deptgr_cbx"), QString("กองคลัง"));
+    QCOMPARE(fx.items("emp_info_frm/dept_cbx"), QStringList({"งานการเงิน", "งานพัสดุ"}));
+    QCOMPARE(fx.rows(list), 0); // the department's list, run again
+    fx.pick("emp_info_frm/deptgr_cbx", "กองคลัง");
+    QCOMPARE(fx.column(list, nameColumn), QStringList{"สมหญิง รักงาน"});
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestStaff::failedDeleteChangesNothing_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("failingTable"); // its delete fails, after the staff moved
+    QTest::newRow("division") << "del_deptgr"
+                              << "departgroup";
+    QTest::newRow("division, at its departments") << "del_deptgr"
+                                                  << "department";
+    QTest::newRow("department") << "del_dept"
+                                << "department";
+}
+
+void TestStaff::failedDeleteChangesNothing()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, failingTable);
+    Fixture fx(seed);
+    openStaff(fx);
+    DivisionPanel& panel = panelOf(fx, "emp_info_frm");
+    fx.pick("emp_info_frm/deptgr_cbx", "กองคลัง");
+    fx.pick("emp_info_frm/dept_cbx", "งานบัญชี");
+    const QString before = orgRows(fx);
+    fx.failOn(failingTable, "delete");
+
+    fx.msg.answerYes();
+    fx.click("emp_info_frm/" + button);
+    fx.msg.takeConfirm();
+    QVERIFY(fx.msg.takeError().contains("refused"));
+    QCOMPARE(orgRows(fx), before);
+    QCOMPARE(panel.divisionId(), QString("02"));
+    QCOMPARE(panel.departmentId(), QString("0002"));
+    QCOMPARE(fx.text("emp_info_frm/deptgr_cbx"), QString("กองคลัง"));
+    QCOMPARE(fx.text("emp_info_frm/dept_cbx"), QString("งานบัญชี"));
+    QCOMPARE(fx.column(list, nameColumn), QStringList{"สมชาย ใจดี"});
+    TAVU_CHECK_BOXES(fx);
+}
+
+QTEST_MAIN(TestStaff)
+#include "test_staff.moc"

@@ -5,8 +5,10 @@
 #include "org/divisionpanel.h"
 #include "org/staffregister.h"
 
+#include <QLineEdit>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTableView>
 #include <QtTest>
 
 using org::DivisionPanel;
@@ -95,6 +97,19 @@ private slots:
     void departmentDelete();
     void failedDeleteChangesNothing_data();
     void failedDeleteChangesNothing();
+    void staffIds_data();
+    void staffIds();
+    void addOpensOnFirstDivision();
+    void addRefusals_data();
+    void addRefusals();
+    void editRefusals_data();
+    void editRefusals();
+    void editMovesMember();
+    void editWithoutDivisionOrMember();
+    void deleteRemovesLogin();
+    void failedSaveChangesNothing_data();
+    void failedSaveChangesNothing();
+    void search();
 };
 
 void TestStaff::menuOpensTheStaffWindow()
@@ -540,6 +555,460 @@ void TestStaff::failedDeleteChangesNothing()
     QCOMPARE(fx.text("emp_info_frm/deptgr_cbx"), QString("กองคลัง"));
     QCOMPARE(fx.text("emp_info_frm/dept_cbx"), QString("งานบัญชี"));
     QCOMPARE(fx.column(list, nameColumn), QStringList{"สมชาย ใจดี"});
+    TAVU_CHECK_BOXES(fx);
+}
+
+namespace {
+// A new member as the user adds one: the add window from the staff window, the boxes
+// typed and picked, then its save.
+void addMember(Fixture& fx, const QString& name, const QString& phone, const QString& position,
+               const QString& division = {}, const QString& department = {})
+{
+    fx.click("emp_info_frm/add_btn");
+    fx.type("add_emp2_frm/emp_name", name);
+    fx.type("add_emp2_frm/phone", phone);
+    fx.type("add_emp2_frm/emp_post", position);
+    if (!division.isEmpty())
+        fx.pick("add_emp2_frm/gr_cbx", division);
+    if (!department.isEmpty())
+        fx.pick("add_emp2_frm/dept_cbx", department);
+    fx.click("add_emp2_frm/save_btn");
+}
+} // namespace
+
+void TestStaff::staffIds_data()
+{
+    QTest::addColumn<QString>("divisionId");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("empid");
+    QTest::newRow("01, 7th") << "01" << 7 << "010007";
+    QTest::newRow("100, 7th") << "100" << 7 << "1000007";
+    QTest::newRow("01, 12345th") << "01" << 12345 << "0112345";
+}
+
+// The division's id, then the row's count left-filled to four places, never cut; the list
+// shows the id whole.
+void TestStaff::staffIds()
+{
+    QFETCH(QString, divisionId);
+    QFETCH(int, count);
+    QFETCH(QString, empid);
+    Fixture fx([&](Fixture& f) {
+        seed(f);
+        f.exec("insert into departgroup(deptgroupid,deptgroupname) values('100','กองร้อย')");
+        f.exec("insert into department(deptid,deptname,deptgroupid) values('0006','งานร้อย','100')");
+        f.exec("update sqlite_sequence set seq = ? where name = 'employee'", {count - 1});
+    });
+    openStaff(fx);
+    const QString division = divisionId == "01" ? "สำนักงานเลขานุการ" : "กองร้อย";
+    const QString department = divisionId == "01" ? "งานพัสดุ" : "งานร้อย";
+    addMember(fx, "ใหม่ ทดสอบ", "", "เจ้าหน้าที่", division, department);
+    QVERIFY(!fx.window("add_emp2_frm")->isVisible());
+    QCOMPARE(text(fx, "select empid from employee where empname = 'ใหม่ ทดสอบ'"), empid);
+
+    auto* grid = fx.widget<QTableView>(list);
+    QVERIFY(fx.choose(list, idColumn, empid));
+    QVERIFY(grid->columnWidth(0) >= grid->fontMetrics().horizontalAdvance(empid + "00"));
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestStaff::addOpensOnFirstDivision()
+{
+    Fixture fx(seed);
+    openStaff(fx);
+    fx.pick("emp_info_frm/deptgr_cbx", "โยธา");
+    fx.click("emp_info_frm/add_btn");
+    QCOMPARE(fx.window("add_emp2_frm")->windowTitle(), QString("เพิ่มรายชื่อเจ้าหน้าที่"));
+    // the first division by name and its first department, whatever the staff window shows
+    QCOMPARE(fx.text("add_emp2_frm/gr_cbx"), QString("กองคลัง"));
+    QCOMPARE(fx.items("add_emp2_frm/gr_cbx"), QStringList({"กองคลัง", "โยธา", "สำนักงานเลขานุการ"}));
+    QCOMPARE(fx.text("add_emp2_frm/dept_cbx"), QString("งานการเงิน"));
+    QCOMPARE(fx.items("add_emp2_frm/dept_cbx"), QStringList({"งานการเงิน", "งานบัญชี", "งานพัสดุ"}));
+
+    // what was typed is gone at the next opening; Cancel saves nothing
+    fx.type("add_emp2_frm/emp_name", "ยกเลิก ไป");
+    fx.pick("add_emp2_frm/gr_cbx", "โยธา");
+    fx.click("add_emp2_frm/cancle_btn");
+    QVERIFY(!fx.window("add_emp2_frm")->isVisible());
+    fx.click("emp_info_frm/add_btn");
+    QCOMPARE(fx.text("add_emp2_frm/emp_name"), QString());
+    QCOMPARE(fx.text("add_emp2_frm/gr_cbx"), QString("กองคลัง"));
+    QCOMPARE(fx.text("add_emp2_frm/dept_cbx"), QString("งานการเงิน"));
+
+    // saved trimmed, of kind 0, without a login, in the division and department shown, with
+    // no phone
+    fx.type("add_emp2_frm/emp_name", "  กานดา ขยัน ");
+    fx.type("add_emp2_frm/emp_post", " นักวิชาการเงิน ");
+    fx.click("add_emp2_frm/save_btn");
+    QVERIFY(!fx.window("add_emp2_frm")->isVisible());
+    QCOMPARE(text(fx, "select empid || '|' || empname || '|' || empphone || '|' || empposition "
+                      "|| '|' || deptgroupid || '|' || deptid || '|' || u_type_id from employee "
+                      "where count = 5"),
+             QString("020005|กานดา ขยัน||นักวิชาการเงิน|02|0003|0"));
+    QCOMPARE(fx.scalar("select empname_key from employee where count = 5").toByteArray(),
+             data::thaiSortKey("กานดา ขยัน"));
+    QCOMPARE(fx.count("user_login", "empid = '020005'"), 0);
+    // the staff window keeps its statement: filtered by โยธา, it does not show her
+    QCOMPARE(fx.column(list, nameColumn), QStringList{"โชคดี มีสุข"});
+    fx.click("emp_info_frm/find_emp"); // an empty key lists everyone
+    QCOMPARE(fx.column(list, nameColumn),
+             QStringList({"กานดา ขยัน", "โชคดี มีสุข", "ผู้ดูแลระบบ", "สมชาย ใจดี", "สมหญิง รักงาน"}));
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestStaff::addRefusals_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("phone");
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<QString>("division"); // picked, or typed when it starts with "~"
+    QTest::addColumn<QString>("department");
+    QTest::addColumn<QString>("message"); // empty: saved
+
+    const QString incomplete = "ข้อมูลไม่ครบถ้วนกรุณาตรวจสอบ";
+    const QString present = "รายชื่อเจ้าหน้าที่คนนี้มีอยู่ในฐานข้อมูล ไม่สามารถทำรายการได้";
+    QTest::newRow("name empty") << ""
+                                << "0800000000"
+                                << "นายช่าง"
+                                << "โยธา"
+                                << "งานถนน" << incomplete;
+    QTest::newRow("name blanks") << "   "
+                                 << ""
+                                 << "นายช่าง"
+                                 << "โยธา"
+                                 << "งานถนน" << incomplete;
+    QTest::newRow("position empty") << "ใหม่ ทดสอบ"
+                                    << ""
+                                    << " "
+                                    << "โยธา"
+                                    << "งานถนน" << incomplete;
+    // another division chosen, none of its departments
+    QTest::newRow("no department") << "ใหม่ ทดสอบ"
+                                   << ""
+                                   << "นายช่าง"
+                                   << "โยธา"
+                                   << "" << incomplete;
+    QTest::newRow("no division") << "ใหม่ ทดสอบ"
+                                 << ""
+                                 << "นายช่าง"
+                                 << "~กองที่ไม่มี"
+                                 << "" << incomplete;
+    QTest::newRow("name present") << "สมชาย ใจดี"
+                                  << ""
+                                  << "นายช่าง"
+                                  << "โยธา"
+                                  << "งานถนน" << present;
+    QTest::newRow("name present, blanks around") << " สมชาย ใจดี "
+                                                 << ""
+                                                 << "นายช่าง"
+                                                 << "โยธา"
+                                                 << "งานถนน" << present;
+    QTest::newRow("name present, position empty") << "สมชาย ใจดี"
+                                                  << ""
+                                                  << ""
+                                                  << "โยธา"
+                                                  << "งานถนน" << incomplete;
+    QTest::newRow("phone empty") << "ใหม่ ทดสอบ"
+                                 << ""
+                                 << "นายช่าง"
+                                 << "โยธา"
+                                 << "งานถนน"
+                                 << "";
+    QTest::newRow("quotes kept") << "ใหม่ \"ทดสอบ\" 'ก'"
+                                 << "02-1"
+                                 << "นาย'ช่าง"
+                                 << "โยธา"
+                                 << "งานถนน"
+                                 << "";
+}
+
+void TestStaff::addRefusals()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, phone);
+    QFETCH(QString, position);
+    QFETCH(QString, division);
+    QFETCH(QString, department);
+    QFETCH(QString, message);
+    Fixture fx(seed);
+    openStaff(fx);
+    const QString before = orgRows(fx);
+    fx.click("emp_info_frm/add_btn");
+    fx.type("add_emp2_frm/emp_name", name);
+    fx.type("add_emp2_frm/phone", phone);
+    fx.type("add_emp2_frm/emp_post", position);
+    if (division.startsWith('~'))
+        fx.type("add_emp2_frm/gr_cbx", division.mid(1));
+    else
+        fx.pick("add_emp2_frm/gr_cbx", division);
+    QCOMPARE(fx.text("add_emp2_frm/dept_cbx"), QString());
+    if (!department.isEmpty())
+        fx.pick("add_emp2_frm/dept_cbx", department);
+    fx.click("add_emp2_frm/save_btn");
+    if (message.isEmpty()) {
+        QVERIFY(!fx.window("add_emp2_frm")->isVisible());
+        QCOMPARE(text(fx, "select empid || '|' || empname || '|' || empphone || '|' || "
+                          "empposition || '|' || deptgroupid || '|' || deptid from employee "
+                          "where count = 5"),
+                 QString("030005|%1|%2|%3|03|0005").arg(name.trimmed(), phone, position));
+    } else {
+        QCOMPARE(fx.msg.takeInfo(), message);
+        QVERIFY(fx.window("add_emp2_frm")->isVisible());
+        QCOMPARE(orgRows(fx), before);
+    }
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestStaff::editRefusals_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("phone");
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<bool>("otherDivision"); // โยธา picked, none of its departments
+    QTest::addColumn<QString>("message");    // empty: saved
+
+    const QString incomplete = "ข้อมูลไม่ครบถ้วน กรุณาตรวจสอบ";
+    QTest::newRow("name empty") << ""
+                                << "021111111"
+                                << "นักบัญชี" << false << incomplete;
+    QTest::newRow("position blanks") << "สมชาย ใจดี"
+                                     << "021111111"
+                                     << "  " << false << incomplete;
+    QTest::newRow("no department") << "สมชาย ใจดี"
+                                   << "021111111"
+                                   << "นักบัญชี" << true << incomplete;
+    QTest::newRow("phone empty") << "สมชาย ใจดี"
+                                 << ""
+                                 << "นักบัญชี" << false << "";
+    QTest::newRow("another member's name") << "ผู้ดูแลระบบ"
+                                           << "021111111"
+                                           << "หัวหน้างาน" << false << "";
+}
+
+void TestStaff::editRefusals()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, phone);
+    QFETCH(QString, position);
+    QFETCH(bool, otherDivision);
+    QFETCH(QString, message);
+    Fixture fx(seed);
+    openStaff(fx);
+    QVERIFY(fx.choose(list, nameColumn, "สมชาย ใจดี"));
+    const QString before = orgRows(fx);
+    fx.click("emp_info_frm/edit_btn");
+    QCOMPARE(fx.window("edit_emp2_frm")->windowTitle(), QString("แก้ไขข้อมูลเจ้าหน้าที่"));
+    fx.type("edit_emp2_frm/emp_name", name);
+    fx.type("edit_emp2_frm/phone", phone);
+    fx.type("edit_emp2_frm/emp_post", position);
+    if (otherDivision)
+        fx.pick("edit_emp2_frm/gr_cbx", "โยธา");
+    fx.click("edit_emp2_frm/save_btn");
+    if (message.isEmpty()) {
+        QVERIFY(!fx.window("edit_emp2_frm")->isVisible());
+        QCOMPARE(text(fx, "select empname || '|' || empphone || '|' || empposition || '|' || "
+                          "deptgroupid || deptid from employee where empid = '020002'"),
+                 QString("%1|%2|%3|020002").arg(name, phone, position));
+        QCOMPARE(fx.count("employee"), 4);
+    } else {
+        QCOMPARE(fx.msg.takeInfo(), message);
+        QVERIFY(fx.window("edit_emp2_frm")->isVisible());
+        QCOMPARE(orgRows(fx), before);
+    }
+    TAVU_CHECK_BOXES(fx);
+}
+
+// Choosing in the edit window's boxes moves the member; the staff id, the kind and the
+// login stay.
+void TestStaff::editMovesMember()
+{
+    Fixture fx(seed);
+    openStaff(fx);
+    QVERIFY(fx.choose(list, nameColumn, "สมหญิง รักงาน"));
+    const QString login = dump(fx, "user_login");
+    fx.click("emp_info_frm/edit_btn");
+    QCOMPARE(fx.text("edit_emp2_frm/emp_name"), QString("สมหญิง รักงาน"));
+    QCOMPARE(fx.text("edit_emp2_frm/phone"), QString());
+    QCOMPARE(fx.text("edit_emp2_frm/emp_post"), QString("เจ้าหน้าที่การเงิน"));
+    QCOMPARE(fx.text("edit_emp2_frm/gr_cbx"), QString("กองคลัง"));
+    QCOMPARE(fx.text("edit_emp2_frm/dept_cbx"), QString("งานการเงิน"));
+    QCOMPARE(fx.items("edit_emp2_frm/dept_cbx"), QStringList({"งานการเงิน", "งานบัญชี", "งานพัสดุ"}));
+
+    // Cancel closes without saving
+    fx.type("edit_emp2_frm/emp_name", "ไม่บันทึก");
+    fx.pick("edit_emp2_frm/gr_cbx", "โยธา");
+    fx.click("edit_emp2_frm/cancle_btn");
+    QVERIFY(!fx.window("edit_emp2_frm")->isVisible());
+    QCOMPARE(text(fx, "select empname || deptgroupid || deptid from employee "
+                      "where empid = '020003'"),
+             QString("สมหญิง รักงาน020003"));
+
+    fx.click("emp_info_frm/edit_btn");
+    QCOMPARE(fx.text("edit_emp2_frm/emp_name"), QString("สมหญิง รักงาน"));
+    fx.pick("edit_emp2_frm/gr_cbx", "โยธา");
+    QCOMPARE(fx.text("edit_emp2_frm/dept_cbx"), QString());
+    QCOMPARE(fx.items("edit_emp2_frm/dept_cbx"), QStringList{"งานถนน"});
+    fx.pick("edit_emp2_frm/dept_cbx", "งานถนน");
+    fx.type("edit_emp2_frm/emp_name", "สมหญิง ย้ายงาน");
+    fx.click("edit_emp2_frm/save_btn");
+    QVERIFY(!fx.window("edit_emp2_frm")->isVisible());
+    QCOMPARE(text(fx, "select empid || '|' || empname || '|' || deptgroupid || '|' || deptid || "
+                      "'|' || u_type_id from employee where count = 3"),
+             QString("020003|สมหญิง ย้ายงาน|03|0005|2"));
+    QCOMPARE(fx.scalar("select empname_key from employee where count = 3").toByteArray(),
+             data::thaiSortKey("สมหญิง ย้ายงาน"));
+    QCOMPARE(dump(fx, "user_login"), login);
+    // the staff list runs its statement again and shows the new name
+    QCOMPARE(fx.column(list, nameColumn),
+             QStringList({"โชคดี มีสุข", "ผู้ดูแลระบบ", "สมชาย ใจดี", "สมหญิง ย้ายงาน"}));
+    fx.pick("emp_info_frm/deptgr_cbx", "โยธา");
+    QCOMPARE(fx.column(list, nameColumn), QStringList({"โชคดี มีสุข", "สมหญิง ย้ายงาน"}));
+    TAVU_CHECK_BOXES(fx);
+}
+
+// A member whose division was deleted shows empty boxes and keeps the orphan id when
+// saved; an empty list opens empty boxes, and their save is refused.
+void TestStaff::editWithoutDivisionOrMember()
+{
+    Fixture fx([](Fixture& f) {
+        seed(f);
+        f.exec("update employee set deptgroupid = '9999', deptid = '9999' where empid = '020002'");
+    });
+    openStaff(fx);
+    QVERIFY(fx.choose(list, nameColumn, "สมชาย ใจดี"));
+    fx.click("emp_info_frm/edit_btn");
+    QCOMPARE(fx.text("edit_emp2_frm/gr_cbx"), QString());
+    QCOMPARE(fx.text("edit_emp2_frm/dept_cbx"), QString());
+    QVERIFY(fx.items("edit_emp2_frm/dept_cbx").isEmpty());
+    fx.type("edit_emp2_frm/emp_post", "นักบัญชีอาวุโส");
+    fx.click("edit_emp2_frm/save_btn");
+    QCOMPARE(text(fx, "select empposition || deptgroupid || deptid from employee "
+                      "where empid = '020002'"),
+             QString("นักบัญชีอาวุโส99999999"));
+
+    fx.type("emp_info_frm/emp_key", "ไม่มีใครชื่อนี้");
+    fx.click("emp_info_frm/find_emp");
+    QCOMPARE(fx.rows(list), 0);
+    const QString before = orgRows(fx);
+    fx.click("emp_info_frm/edit_btn");
+    QCOMPARE(fx.text("edit_emp2_frm/emp_name"), QString());
+    QCOMPARE(fx.text("edit_emp2_frm/gr_cbx"), QString());
+    fx.type("edit_emp2_frm/emp_name", "ใครสักคน");
+    fx.type("edit_emp2_frm/emp_post", "นายช่าง");
+    fx.click("edit_emp2_frm/save_btn");
+    QCOMPARE(fx.msg.takeInfo(), QString("ข้อมูลไม่ครบถ้วน กรุณาตรวจสอบ"));
+    QCOMPARE(orgRows(fx), before);
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestStaff::deleteRemovesLogin()
+{
+    Fixture fx(seed);
+    openStaff(fx);
+    // the pane shows the current member and cannot be typed into
+    for (const char* box : {"emp_name", "emp_phone", "emp_post"})
+        QVERIFY(fx.widget<QLineEdit>(QString("emp_info_frm/") + box)->isReadOnly());
+    QVERIFY(fx.choose(list, nameColumn, "สมหญิง รักงาน"));
+    const QString before = orgRows(fx);
+    fx.msg.answerNo();
+    fx.click("emp_info_frm/del_btn");
+    QCOMPARE(fx.msg.takeConfirm(), QString("ต้องการลบ สมหญิง รักงาน ออกจากฐานข้อมูล"));
+    QCOMPARE(orgRows(fx), before);
+
+    fx.msg.answerYes();
+    fx.click("emp_info_frm/del_btn");
+    QCOMPARE(fx.msg.takeConfirm(), QString("ต้องการลบ สมหญิง รักงาน ออกจากฐานข้อมูล"));
+    QCOMPARE(fx.count("employee", "empid = '020003'"), 0);
+    QCOMPARE(fx.count("user_login", "empid = '020003'"), 0);
+    QCOMPARE(fx.count("employee"), 3);
+    QCOMPARE(fx.count("user_login"), 1);
+    QCOMPARE(fx.column(list, nameColumn), QStringList({"โชคดี มีสุข", "ผู้ดูแลระบบ", "สมชาย ใจดี"}));
+
+    // an empty list: the question names nobody, and nothing goes
+    fx.type("emp_info_frm/emp_key", "ไม่มีใครชื่อนี้");
+    fx.click("emp_info_frm/find_emp");
+    fx.msg.answerYes();
+    fx.click("emp_info_frm/del_btn");
+    QCOMPARE(fx.msg.takeConfirm(), QString("ต้องการลบ  ออกจากฐานข้อมูล"));
+    QCOMPARE(fx.count("employee"), 3);
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestStaff::failedSaveChangesNothing_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("trigger"); // the later statement it makes fail
+    QTest::newRow("add, at its numbering")
+        << "add"
+        << "before update of empid on employee begin select raise(abort, 'refused'); end";
+    QTest::newRow("edit, at its last update")
+        << "edit"
+        << "before update of deptid on employee begin select raise(abort, 'refused'); end";
+    QTest::newRow("delete, at the member after the login")
+        << "delete"
+        << "before delete on employee begin select raise(abort, 'refused'); end";
+}
+
+void TestStaff::failedSaveChangesNothing()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, trigger);
+    Fixture fx(seed);
+    openStaff(fx);
+    QVERIFY(fx.choose(list, nameColumn, "สมหญิง รักงาน"));
+    const QString before = orgRows(fx);
+    fx.exec("create trigger refuse " + trigger);
+    QString window;
+    if (action == "add") {
+        window = "add_emp2_frm";
+        addMember(fx, "ใหม่ ทดสอบ", "", "นายช่าง");
+    } else if (action == "edit") {
+        window = "edit_emp2_frm";
+        fx.click("emp_info_frm/edit_btn");
+        fx.type("edit_emp2_frm/emp_name", "สมหญิง ใหม่");
+        fx.pick("edit_emp2_frm/gr_cbx", "โยธา");
+        fx.pick("edit_emp2_frm/dept_cbx", "งานถนน");
+        fx.click("edit_emp2_frm/save_btn");
+    } else {
+        fx.msg.answerYes();
+        fx.click("emp_info_frm/del_btn");
+        fx.msg.takeConfirm();
+    }
+    QVERIFY(fx.msg.takeError().contains("refused"));
+    QCOMPARE(orgRows(fx), before);
+    if (!window.isEmpty())
+        QVERIFY(fx.window(window)->isVisible()); // what was typed stays, to try again
+    QCOMPARE(fx.column(list, nameColumn),
+             QStringList({"โชคดี มีสุข", "ผู้ดูแลระบบ", "สมชาย ใจดี", "สมหญิง รักงาน"}));
+    TAVU_CHECK_BOXES(fx);
+}
+
+// A key anywhere in the name, over every division, whatever the panel shows; % and _ are
+// no wildcards; an empty key lists everyone.
+void TestStaff::search()
+{
+    Fixture fx([](Fixture& f) {
+        seed(f);
+        f.exec("insert into employee(empid,empname,empposition,deptgroupid,deptid,u_type_id) "
+               "values('010005','ร้อย% \"เต็ม\"','นายช่าง','01','0001',0)");
+    });
+    openStaff(fx);
+    fx.pick("emp_info_frm/deptgr_cbx", "กองคลัง");
+    fx.type("emp_info_frm/emp_key", "ดี");
+    fx.click("emp_info_frm/find_emp");
+    QCOMPARE(fx.column(list, nameColumn), QStringList({"โชคดี มีสุข", "สมชาย ใจดี"}));
+    QCOMPARE(fx.text("emp_info_frm/deptgr_cbx"), QString("กองคลัง"));
+    QCOMPARE(panelOf(fx, "emp_info_frm").divisionId(), QString("02"));
+
+    fx.type("emp_info_frm/emp_key", "% \"");
+    fx.click("emp_info_frm/find_emp");
+    QCOMPARE(fx.column(list, idColumn), QStringList{"010005"});
+    fx.type("emp_info_frm/emp_key", "_");
+    fx.click("emp_info_frm/find_emp");
+    QCOMPARE(fx.rows(list), 0);
+    fx.type("emp_info_frm/emp_key", "");
+    fx.click("emp_info_frm/find_emp");
+    QCOMPARE(fx.rows(list), 5);
     TAVU_CHECK_BOXES(fx);
 }
 

@@ -51,6 +51,9 @@ void sampleRows(QSqlDatabase db)
         "('03','กองช่าง')",
         "insert into department(deptid,deptname,deptgroupid) values('0002','งานธุรการ','01'),"
         "('0003','งานการเงินและบัญชี','02'),('0004','งานพัสดุ','02'),('0005','งานสาธารณูปโภค','03')",
+        "insert into employee(empid,empname,empphone,empposition,deptgroupid,deptid,u_type_id) "
+        "values('020002','สมชาย ใจดีมาก','021111111','นักวิชาการเงินและบัญชีชำนาญการ','02','0003',0),"
+        "('1000003','วิไลวรรณ ศรีสุข','0812345678','นายช่างโยธา','03','0005',0)",
     };
     QSqlQuery q(db);
     for (const QString& r : rows)

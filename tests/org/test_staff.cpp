@@ -4,6 +4,7 @@
 #include "fixture.h"
 #include "org/divisionpanel.h"
 #include "org/staffregister.h"
+#include "ui/charlimit.h"
 
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -624,6 +625,13 @@ void TestStaff::addOpensOnFirstDivision()
     QCOMPARE(fx.items("add_emp2_frm/gr_cbx"), QStringList({"กองคลัง", "โยธา", "สำนักงานเลขานุการ"}));
     QCOMPARE(fx.text("add_emp2_frm/dept_cbx"), QString("งานการเงิน"));
     QCOMPARE(fx.items("add_emp2_frm/dept_cbx"), QStringList({"งานการเงิน", "งานบัญชี", "งานพัสดุ"}));
+    // limits in characters, as the office counts them
+    QCOMPARE(ui::characterLimit(fx.widget<QLineEdit>("add_emp2_frm/emp_name")), 30);
+    QCOMPARE(ui::characterLimit(fx.widget<QLineEdit>("add_emp2_frm/phone")), 10);
+    QCOMPARE(ui::characterLimit(fx.widget<QLineEdit>("add_emp2_frm/emp_post")), 30);
+    for (const char* box : {"emp_name", "phone", "emp_post"})
+        QCOMPARE(ui::characterLimit(fx.widget<QLineEdit>(QString("edit_emp2_frm/") + box)),
+                 ui::characterLimit(fx.widget<QLineEdit>(QString("add_emp2_frm/") + box)));
 
     // what was typed is gone at the next opening; Cancel saves nothing
     fx.type("add_emp2_frm/emp_name", "ยกเลิก ไป");

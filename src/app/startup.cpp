@@ -9,8 +9,11 @@
 #include "materials/receiptlist.h"
 #include "org/departmentfinder.h"
 #include "org/editstaff.h"
+#include "org/edituser.h"
 #include "org/newstaff.h"
+#include "org/newuser.h"
 #include "org/staffregister.h"
+#include "org/userregister.h"
 #include "suppliers/companyregister.h"
 #include "suppliers/editcompany.h"
 #include "suppliers/newcompany.h"
@@ -45,6 +48,9 @@ const StartupWindow startupTable[] = {
     {"comp_info_frm", make<suppliers::CompanyRegister>},
     {"add_comp_frm", make<suppliers::NewCompany>},
     {"emp_info_frm", make<org::StaffRegister>},
+    {"user_info_frm", make<org::UserRegister>},
+    {"add_emp_frm", make<org::NewUser>},
+    {"edit_emp_frm", make<org::EditUser>},
     {"new_rec_frm", make<materials::NewReceipt>},
     {"rec_list_frm", make<materials::ReceiptList>},
     {"find_dept_frm", make<org::DepartmentFinder>},

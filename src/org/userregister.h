@@ -1,0 +1,49 @@
+#pragma once
+
+#include "data/listquery.h"
+#include "data/query.h"
+#include "ui/window.h"
+
+#include <memory>
+
+namespace Ui {
+class user_info_frm;
+}
+
+namespace org {
+
+// The system users: every staff member by name, with the user name, whether a password
+// is set and the kind of the member under the cursor; the division and department panel,
+// whose choices filter the list; a search by part of the name; and the add, edit and
+// delete buttons. The kind is the system's notion of rights: a login of
+// kind 2 cannot open this window.
+class UserRegister : public ui::Window {
+    Q_OBJECT
+public:
+    explicit UserRegister(ui::App& app);
+    ~UserRegister() override;
+
+    // Runs the list's statement again, after a member was added or changed here: a search
+    // or a filter stays shown.
+    void reload();
+
+protected:
+    void load() override;
+
+private slots:
+    void listDivision();
+    void listDepartment();
+    void search();
+    void addUser();
+    void editUser();
+    void deleteUser();
+
+private:
+    std::unique_ptr<Ui::user_info_frm> m_ui;
+    data::Query m_query;
+    data::ListQuery m_staff;
+    data::ListQuery m_login; // the login of the current member, if any
+    data::ListQuery m_kind;  // the kind of the current member
+};
+
+} // namespace org

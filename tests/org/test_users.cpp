@@ -100,6 +100,7 @@ private slots:
     void addWithKind_data();
     void addWithKind();
     void earlierKindIsNotSavedAgain();
+    void emptyUserNameIsAUserName();
     void addRefusals_data();
     void addRefusals();
     void failedLoginInsertLeavesNothing();
@@ -298,6 +299,29 @@ void TestUsers::earlierKindIsNotSavedAgain()
     fx.click("add_emp_frm/save_btn");
     QCOMPARE(kindOf(fx, "020006"), QString("0"));
     QCOMPARE(fx.count("user_login"), 3);
+    TAVU_CHECK_BOXES(fx);
+}
+
+// A kind of user with the user name and password left empty is saved so; such a user
+// cannot log in, and the empty user name is then taken.
+void TestUsers::emptyUserNameIsAUserName()
+{
+    Fixture fx(seed);
+    openAdd(fx);
+    fill(fx, "add_emp_frm", "มานี มีนา", "", "ธุรการ");
+    fx.pick("add_emp_frm/u_type", "เจ้าหน้าที่ระบบ");
+    fx.click("add_emp_frm/save_btn");
+    QCOMPARE(fx.count("user_login", "empid = '020004' and userid = '' and u_type_id = 1"), 1);
+    QVERIFY(data::isPasswordHash(
+        fx.scalar("select u_pass from user_login where empid = '020004'").toString()));
+
+    fx.click("user_info_frm/add_emp");
+    fill(fx, "add_emp_frm", "ปิติ ชูใจ", "", "ธุรการ");
+    fx.pick("add_emp_frm/u_type", "เจ้าหน้าที่พัสดุ");
+    fx.type("add_emp_frm/u_name", "  ");
+    fx.click("add_emp_frm/save_btn");
+    QCOMPARE(fx.msg.takeInfo(), userTaken);
+    QCOMPARE(fx.count("employee", "empname = 'ปิติ ชูใจ'"), 0);
     TAVU_CHECK_BOXES(fx);
 }
 

@@ -91,6 +91,7 @@ private slots:
     void menuOpensTheStaffWindow();
     void panelOperations_data();
     void panelOperations();
+    void eachHostHasItsOwnPanel();
     void idsFollowCount_data();
     void idsFollowCount();
     void divisionChangeEmptiesDepartment();
@@ -164,7 +165,7 @@ void TestStaff::panelOperations_data()
     const QString departmentRenamePresent = "พบรายชื่อหน่วยงานที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้";
 
     // Each host carries the same panel with its own state: every case runs in each.
-    for (const QString host : {"emp_info_frm"}) {
+    for (const QString host : {"emp_info_frm", "user_info_frm"}) {
         auto row = [&](const char* name) {
             return &(QTest::newRow(qPrintable(host + ": " + name)) << host);
         };
@@ -352,6 +353,40 @@ void TestStaff::panelOperations()
     QCOMPARE(panel.departmentId(), departmentId);
     QCOMPARE(dump(fx, "employee"), members);
     QCOMPARE(fx.column(host + "/emp_list", idColumn), staffShown);
+    TAVU_CHECK_BOXES(fx);
+}
+
+// The staff window and the users window each carry the panel, with their own choices and
+// their own lists: what one window's panel adds shows in the other's after a restart.
+void TestStaff::eachHostHasItsOwnPanel()
+{
+    Fixture fx(seed);
+    openStaff(fx);
+    fx.pick("emp_info_frm/deptgr_cbx", "กองคลัง");
+    fx.pick("emp_info_frm/dept_cbx", "งานบัญชี");
+    fx.msg.answerInput("กองใหม่");
+    fx.click("emp_info_frm/add_deptgr");
+    fx.msg.takeInput();
+    QVERIFY(fx.items("emp_info_frm/deptgr_cbx").contains("กองใหม่"));
+
+    fx.closeAll();
+    fx.click("main_frm/user_info_menu");
+    DivisionPanel& users = panelOf(fx, "user_info_frm");
+    QCOMPARE(fx.text("user_info_frm/deptgr_cbx"), QString());
+    QCOMPARE(users.divisionId(), QString());
+    QCOMPARE(users.departmentId(), QString());
+    QCOMPARE(fx.items("user_info_frm/deptgr_cbx"),
+             QStringList({"กองคลัง", "โยธา", "สำนักงานเลขานุการ"}));
+    fx.pick("user_info_frm/deptgr_cbx", "โยธา");
+    QCOMPARE(users.divisionId(), QString("03"));
+
+    fx.closeAll();
+    openStaff(fx);
+    DivisionPanel& staff = panelOf(fx, "emp_info_frm");
+    QCOMPARE(staff.divisionId(), QString("02"));
+    QCOMPARE(staff.departmentId(), QString("0002"));
+    QCOMPARE(fx.text("emp_info_frm/dept_cbx"), QString("งานบัญชี"));
+    QCOMPARE(fx.column(list, nameColumn), QStringList{"สมชาย ใจดี"});
     TAVU_CHECK_BOXES(fx);
 }
 

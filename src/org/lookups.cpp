@@ -1,6 +1,8 @@
 #include "org/lookups.h"
 
+#include "data/listquery.h"
 #include "data/query.h"
+#include "data/values.h"
 #include "ui/namecombo.h"
 
 namespace org {
@@ -37,6 +39,28 @@ QString findDepartment(data::Query& query, const QString& name, const QString& d
              {name.trimmed(), divisionId})
         .open();
     return query.field(QStringLiteral("deptid"));
+}
+
+void listStaffOfDivision(data::ListQuery& list, const QString& divisionId)
+{
+    list.openWith(QStringLiteral("select * from employee where deptgroupid = ?\n"
+                                 "order by empname_key"),
+                  {divisionId});
+}
+
+void listStaffOfDepartment(data::ListQuery& list, const QString& departmentId,
+                           const QString& divisionId)
+{
+    list.openWith(QStringLiteral("select * from employee where deptid = ? and "
+                                 "deptgroupid = ?\norder by empname_key"),
+                  {departmentId, divisionId});
+}
+
+void listStaffNamed(data::ListQuery& list, const QString& keyword)
+{
+    list.openWith(QStringLiteral("select * from employee where empname LIKE ? ESCAPE '\\'\n"
+                                 "order by empname_key"),
+                  {data::likeContaining(keyword)});
 }
 
 } // namespace org

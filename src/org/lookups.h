@@ -4,8 +4,9 @@
 #include <QStringList>
 
 namespace data {
+class ListQuery;
 class Query;
-}
+} // namespace data
 
 namespace org {
 
@@ -21,6 +22,13 @@ QString findDivision(data::Query& query, const QString& name);
 QStringList departmentNames(data::Query& query, const QString& divisionId);
 // The id of the department of that name in the division; "" when there is none.
 QString findDepartment(data::Query& query, const QString& name, const QString& divisionId);
+
+// The staff that both the staff and the users window list, in Thai order of their names:
+// a division's, a department's, and those whose name holds the keyword. Throw DbError.
+void listStaffOfDivision(data::ListQuery& list, const QString& divisionId);
+void listStaffOfDepartment(data::ListQuery& list, const QString& departmentId,
+                           const QString& divisionId);
+void listStaffNamed(data::ListQuery& list, const QString& keyword);
 
 // The id given in both columns to staff whose division or department was deleted.
 inline const QString orphanId = QStringLiteral("9999");

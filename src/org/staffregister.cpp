@@ -1,8 +1,9 @@
 #include "org/staffregister.h"
 
-#include "data/values.h"
+#include "data/query.h"
 #include "org/divisionpanel.h"
 #include "org/editstaff.h"
+#include "org/lookups.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
 
@@ -53,30 +54,21 @@ void StaffRegister::reload()
 
 void StaffRegister::listDivision()
 {
-    m_app.handle([&] {
-        m_staff.openWith(QStringLiteral("select * from employee where deptgroupid = ?\n"
-                                        "order by empname_key"),
-                         {m_ui->dept_panel->divisionId()});
-    });
+    m_app.handle([&] { listStaffOfDivision(m_staff, m_ui->dept_panel->divisionId()); });
 }
 
 void StaffRegister::listDepartment()
 {
     m_app.handle([&] {
-        m_staff.openWith(QStringLiteral("select * from employee where deptid = ? and "
-                                        "deptgroupid = ?\norder by empname_key"),
-                         {m_ui->dept_panel->departmentId(), m_ui->dept_panel->divisionId()});
+        listStaffOfDepartment(m_staff, m_ui->dept_panel->departmentId(),
+                              m_ui->dept_panel->divisionId());
     });
 }
 
 void StaffRegister::search()
 {
     // Over every division: the panel keeps showing its choice. An empty key lists all.
-    m_app.handle([&] {
-        m_staff.openWith(QStringLiteral("select * from employee where empname LIKE ? ESCAPE '\\'\n"
-                                        "order by empname_key"),
-                         {data::likeContaining(m_ui->emp_key->text())});
-    });
+    m_app.handle([&] { listStaffNamed(m_staff, m_ui->emp_key->text()); });
 }
 
 void StaffRegister::addStaff() { m_app.showModal(QStringLiteral("add_emp2_frm")); }

@@ -1,8 +1,9 @@
 #include "org/userregister.h"
 
-#include "data/values.h"
+#include "data/query.h"
 #include "org/divisionpanel.h"
 #include "org/edituser.h"
+#include "org/lookups.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
 
@@ -67,30 +68,20 @@ void UserRegister::reload()
 
 void UserRegister::listDivision()
 {
-    m_app.handle([&] {
-        m_staff.openWith(QStringLiteral("select * from employee where deptgroupid = ?\n"
-                                        "order by empname_key"),
-                         {m_ui->dept_panel->divisionId()});
-    });
+    m_app.handle([&] { listStaffOfDivision(m_staff, m_ui->dept_panel->divisionId()); });
 }
 
 void UserRegister::listDepartment()
 {
     m_app.handle([&] {
-        m_staff.openWith(QStringLiteral("select * from employee where deptid = ? and "
-                                        "deptgroupid = ?\norder by empname_key"),
-                         {m_ui->dept_panel->departmentId(), m_ui->dept_panel->divisionId()});
+        listStaffOfDepartment(m_staff, m_ui->dept_panel->departmentId(),
+                              m_ui->dept_panel->divisionId());
     });
 }
 
 void UserRegister::search()
 {
-    m_app.handle([&] {
-        m_staff.openWith(QStringLiteral("select * from employee\n"
-                                        "where empname LIKE ? escape '\\'\n"
-                                        "order by empname_key"),
-                         {data::likeContaining(m_ui->emp_key->text())});
-    });
+    m_app.handle([&] { listStaffNamed(m_staff, m_ui->emp_key->text()); });
 }
 
 void UserRegister::addUser() { m_app.showModal(QStringLiteral("add_emp_frm")); }

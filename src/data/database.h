@@ -50,6 +50,7 @@ private:
 };
 
 // The statements that build an empty database of a version (the current one by default).
+// Of version 1 they give the tables and ordinary indexes only.
 QStringList schemaStatements(int version = schemaVersion);
 QStringList seedStatements();
 // The statements that take a file from fromVersion to the next version.
@@ -64,6 +65,8 @@ struct SortedName {
 QList<SortedName> sortedNames();
 QString sortKeyColumn(const QString& nameColumn);
 QString sortKeyIndexStatement(const QString& table, const QString& nameColumn);
+// The index by which the first version ordered a name, under a collation of its own.
+QString firstVersionNameIndex(const QString& table, const QString& nameColumn);
 
 // Gives every name without a sort key (a row another tool wrote) its key, every name its
 // key afresh when the keys were made under other collation rules, and hashes every

@@ -227,17 +227,21 @@ QStringList schemaStatements(int version)
         for (const QString& cols : t.indexed)
             out << QStringLiteral("create index %1 on %2 (%3)")
                        .arg(indexName(name, cols, QString()), name, cols);
-        for (const QString& col : t.thaiOrdered) {
-            if (version >= 2)
+        // The first version ordered names through an index of its own collation, named by
+        // firstVersionNameIndex(); it is left out here, as no other tool can build it.
+        if (version >= 2) {
+            for (const QString& col : t.thaiOrdered)
                 out << sortKeyIndexStatement(name, col);
-            else // the first version ordered names by a collation of the program's own
-                out << QStringLiteral("create index %1 on %2 (%3 collate THAI)")
-                           .arg(indexName(name, col, QStringLiteral("_thai")), name, col);
         }
     }
     if (version >= 2)
         out << QStringLiteral("create table sort_key_rules (version TEXT) strict");
     return out;
+}
+
+QString firstVersionNameIndex(const QString& table, const QString& nameColumn)
+{
+    return indexName(table, nameColumn, QStringLiteral("_thai"));
 }
 
 QString sortKeyIndexStatement(const QString& table, const QString& nameColumn)
@@ -255,7 +259,7 @@ QStringList upgradeStatements(int fromVersion)
         // program fills in once the columns exist.
         for (const SortedName& n : sortedNames()) {
             out << QStringLiteral("drop index if exists %1")
-                       .arg(indexName(n.table, n.name, QStringLiteral("_thai")))
+                       .arg(firstVersionNameIndex(n.table, n.name))
                 << QStringLiteral("alter table %1 add column %2 BLOB").arg(n.table, n.key)
                 << sortKeyIndexStatement(n.table, n.name);
         }

@@ -91,7 +91,11 @@ void writeVersion1(const QString& path, const QStringList& extra = {})
                                  return c != 0 ? c : n1 - n2;
                              });
     QStringList all{"pragma journal_mode=delete", "begin"};
-    all << data::schemaStatements(1) << data::seedStatements() << extra;
+    all << data::schemaStatements(1);
+    for (const data::SortedName& n : data::sortedNames())
+        all << QStringLiteral("create index %1 on %2 (%3 collate THAI)")
+                   .arg(data::firstVersionNameIndex(n.table, n.name), n.table, n.name);
+    all << data::seedStatements() << extra;
     for (const QString& g : groupNames)
         all << QStringLiteral("insert into invgroup(invgroupname) values('%1')").arg(g);
     all << "insert into user_login(empid,userid,u_pass,u_type_id) values('0001','clerk','Pw-1',2)"

@@ -3,7 +3,9 @@
 #include "app/aboutbox.h"
 #include "app/mainwindow.h"
 #include "materials/editmaterial.h"
+#include "materials/issuelist.h"
 #include "materials/materialcatalogue.h"
+#include "materials/newissue.h"
 #include "materials/newmaterial.h"
 #include "materials/newreceipt.h"
 #include "materials/receiptlist.h"
@@ -51,7 +53,9 @@ const StartupWindow startupTable[] = {
     {"user_info_frm", make<org::UserRegister>},
     {"add_emp_frm", make<org::NewUser>},
     {"edit_emp_frm", make<org::EditUser>},
+    {"new_pay_frm", make<materials::NewIssue>},
     {"new_rec_frm", make<materials::NewReceipt>},
+    {"pay_list_frm", make<materials::IssueList>},
     {"rec_list_frm", make<materials::ReceiptList>},
     {"find_dept_frm", make<org::DepartmentFinder>},
     {"edit_inv_frm", make<materials::EditMaterial>},

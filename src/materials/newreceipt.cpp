@@ -4,6 +4,7 @@
 #include "data/values.h"
 #include "materials/materialcatalogue.h"
 #include "materials/receiptlist.h"
+#include "materials/stagedlines.h"
 #include "suppliers/companyregister.h"
 #include "ui/datepicker.h"
 #include "ui/grid.h"
@@ -121,10 +122,7 @@ void NewReceipt::stageLine()
                  {invid, invname, qty, unitprice,
                   data::finiteAmount(double(qty) * unitprice, data::amountText(unitprice))})
             .exec();
-        m_query
-            .set(QStringLiteral("update inv set netqty = coalesce(netqty, 0) + ? where invid = ?"),
-                 {qty, invid})
-            .exec();
+        moveOnHand(m_query, invid, qty);
         t.commit();
         showStaged();
     });
@@ -132,24 +130,9 @@ void NewReceipt::stageLine()
 
 void NewReceipt::removeLine()
 {
-    if (m_lines.currentRow() < 0)
-        return;
-    if (!m_app.msg().confirm(QStringLiteral("ต้องการลบ รายการวัสดุนี้ ออกจากใบรายการ")))
-        return;
-    const qint64 rowid = m_lines.value(QStringLiteral("rowid")).toLongLong();
-    const qint64 qty = m_lines.value(QStringLiteral("qty")).toLongLong();
-    const QString invid = m_lines.field(QStringLiteral("invid"));
     m_app.handle([&] {
-        data::Transaction t(m_app.db());
-        if (lines.removeLine(m_query, rowid)) {
-            m_query
-                .set(QStringLiteral(
-                         "update inv set netqty = coalesce(netqty, 0) - ? where invid = ?"),
-                     {qty, invid})
-                .exec();
-        }
-        t.commit();
-        showStaged();
+        if (removeCurrentLine(m_app, m_query, lines, m_lines, QStringLiteral("qty"), -1))
+            showStaged();
     });
 }
 
@@ -206,14 +189,8 @@ void NewReceipt::cancel()
 {
     if (!m_app.msg().confirm(QStringLiteral("ต้องการยกเลิก รายการวัสดุนี้ ออกจากใบรายการ")))
         return;
-    bool staged = false;
-    if (!m_app.handle([&] { staged = lines.any(m_query); }))
-        return;
-    if (staged) {
-        m_app.msg().info(QStringLiteral("กรุณาทำการลบรายการวัสดุก่อนทำการยกเลิก"));
-        return;
-    }
-    closeWindow();
+    if (nothingStaged(m_app, m_query, lines))
+        closeWindow();
 }
 
 } // namespace materials

@@ -54,6 +54,14 @@ void sampleRows(QSqlDatabase db)
         "insert into employee(empid,empname,empphone,empposition,deptgroupid,deptid,u_type_id) "
         "values('020002','สมชาย ใจดีมาก','021111111','นักวิชาการเงินและบัญชีชำนาญการ','02','0003',0),"
         "('1000003','วิไลวรรณ ศรีสุข','0812345678','นายช่างโยธา','03','0005',0)",
+        "insert into invpayment(invpayid,invpaydate,deptid,emppayid,emprecid) values"
+        "('P2569/001','2026-12-14','0003','010001','020002'),"
+        "('P2569/002','2026-12-15','0005','010001','1000003')",
+        "insert into invpayment2(invpayid,invid,invname,payqty) values"
+        "('P2569/001','000101000001','ปากกาลูกลื่น สีน้ำเงิน',5),"
+        "('P2569/001','000102000003','กระดาษถ่ายเอกสาร A4',3),"
+        "('P2569/002','000203000004','น้ำยาล้างจาน',2),"
+        "('tmp','000101000002','ดินสอดำ 2B',4)",
     };
     QSqlQuery q(db);
     for (const QString& r : rows)

@@ -79,8 +79,8 @@ void DurableGroupPanel::chooseType()
         return;
     }
     // Only a type of the group shown: another group may have a type of the same name.
-    const bool done = m_app->handle(
-        [&] { m_typeId = findType(*m_query, m_ui->durtype_cbx->text(), m_groupId); });
+    const bool done =
+        m_app->handle([&] { m_typeId = findType(*m_query, m_ui->durtype_cbx->text(), m_groupId); });
     if (done)
         emit typeChanged();
 }
@@ -102,15 +102,15 @@ QString DurableGroupPanel::refusal(const QString& name, const QString& empty,
 void DurableGroupPanel::addGroup()
 {
     m_app->handle([&] {
-        const QString name = m_app->msg()
-                                 .input(QStringLiteral("เพิ่มรายชื่อกลุ่มครุภัณฑ์"),
-                                        QStringLiteral("กลุ่มครุภัณฑ์"), QString())
-                                 .trimmed();
-        const QString refused = refusal(
-            name, QStringLiteral("กรุณากรอกชื่อกลุ่มครุภัณฑ์"),
-            QStringLiteral("ชื่อกลุ่มครุภัณฑ์มีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
-            QStringLiteral("พบชื่อกลุ่มข้อมูลที่ระบบ ไม่สามารถทำรายการได้"),
-            QStringLiteral("select * from durablegroup where durgroupname = ?"), {name});
+        const QString name =
+            m_app->msg()
+                .input(QStringLiteral("เพิ่มรายชื่อกลุ่มครุภัณฑ์"), QStringLiteral("กลุ่มครุภัณฑ์"), QString())
+                .trimmed();
+        const QString refused =
+            refusal(name, QStringLiteral("กรุณากรอกชื่อกลุ่มครุภัณฑ์"),
+                    QStringLiteral("ชื่อกลุ่มครุภัณฑ์มีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
+                    QStringLiteral("พบชื่อกลุ่มข้อมูลที่ระบบ ไม่สามารถทำรายการได้"),
+                    QStringLiteral("select * from durablegroup where durgroupname = ?"), {name});
         if (!refused.isEmpty()) {
             m_app->msg().info(refused);
             return;
@@ -140,11 +140,11 @@ void DurableGroupPanel::renameGroup()
                                         QStringLiteral("กลุ่มครภัณฑ์"), m_ui->durgr_cbx->text())
                                  .trimmed();
         // The unchanged name is present too.
-        const QString refused = refusal(
-            name, QStringLiteral("กรุณากรอกชื่อกลุ่มครุภัณฑ์"),
-            QStringLiteral("ชื่อกลุ่มครุภัณฑ์มีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
-            QStringLiteral("พบชื่อกลุ่มข้อมูลในฐานข้อมูล ไม่สามารถทำรายการได้"),
-            QStringLiteral("select * from durablegroup where durgroupname = ?"), {name});
+        const QString refused =
+            refusal(name, QStringLiteral("กรุณากรอกชื่อกลุ่มครุภัณฑ์"),
+                    QStringLiteral("ชื่อกลุ่มครุภัณฑ์มีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
+                    QStringLiteral("พบชื่อกลุ่มข้อมูลในฐานข้อมูล ไม่สามารถทำรายการได้"),
+                    QStringLiteral("select * from durablegroup where durgroupname = ?"), {name});
         if (!refused.isEmpty()) {
             m_app->msg().info(refused);
             return;
@@ -176,9 +176,9 @@ void DurableGroupPanel::deleteGroup()
         data::Transaction t(m_app->db());
         for (const char* table : {"durable2", "durable", "durabletype", "durablegroup"}) {
             m_query
-                ->set(QStringLiteral("delete from %1 where durgroupid = ?")
-                          .arg(QLatin1String(table)),
-                      {m_groupId})
+                ->set(
+                    QStringLiteral("delete from %1 where durgroupid = ?").arg(QLatin1String(table)),
+                    {m_groupId})
                 .exec();
         }
         t.commit();
@@ -205,11 +205,11 @@ void DurableGroupPanel::addType()
                                         QStringLiteral("ประเภทครุภัณฑ์"), QString())
                                  .trimmed();
         // A new type's name is unique over all groups.
-        const QString refused = refusal(
-            name, QStringLiteral("กรุณากรอกชื่อประเภทครุภัณฑ์"),
-            QStringLiteral("ชื่อประเภทครุภัณฑ์มีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
-            QStringLiteral("พบชื่อประเภทครุภัณฑ์นี้ในฐานข้อมูล ไม่สามารถทำรายการได้"),
-            QStringLiteral("select * from durabletype where durtypename = ?"), {name});
+        const QString refused =
+            refusal(name, QStringLiteral("กรุณากรอกชื่อประเภทครุภัณฑ์"),
+                    QStringLiteral("ชื่อประเภทครุภัณฑ์มีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
+                    QStringLiteral("พบชื่อประเภทครุภัณฑ์นี้ในฐานข้อมูล ไม่สามารถทำรายการได้"),
+                    QStringLiteral("select * from durabletype where durtypename = ?"), {name});
         if (!refused.isEmpty()) {
             m_app->msg().info(refused);
             return;
@@ -278,9 +278,9 @@ void DurableGroupPanel::deleteType()
         data::Transaction t(m_app->db());
         for (const char* table : {"durable2", "durable", "durabletype"}) {
             m_query
-                ->set(QStringLiteral("delete from %1 where durtypeid = ?")
-                          .arg(QLatin1String(table)),
-                      {m_typeId})
+                ->set(
+                    QStringLiteral("delete from %1 where durtypeid = ?").arg(QLatin1String(table)),
+                    {m_typeId})
                 .exec();
         }
         t.commit();

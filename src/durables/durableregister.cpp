@@ -200,8 +200,7 @@ void DurableRegister::renumberItem()
                  {number, old})
             .open();
         if (!m_query.isEmpty()) {
-            m_app.msg().info(
-                QStringLiteral("พบครุภัณฑ์เลขที่ที่ระบุ ในฐานข้อมูล ไม่สามารถทำรายการได้"));
+            m_app.msg().info(QStringLiteral("พบครุภัณฑ์เลขที่ที่ระบุ ในฐานข้อมูล ไม่สามารถทำรายการได้"));
             return;
         }
         // The item and every receipt, loan and repair line that names it take the new

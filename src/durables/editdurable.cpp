@@ -33,12 +33,13 @@ void EditDurable::load()
 {
     m_query.set(QStringLiteral("select * from durable where serialno = ?"), {m_serial}).open();
     m_found = !m_serial.isEmpty() && !m_query.isEmpty();
-    const QString shownPrice =
-        m_found ? data::displayText(m_query.value(QStringLiteral("unitprice")),
-                                    QStringLiteral("unitprice"))
-                : QString();
-    m_ui->fields->setEntry({m_found ? m_serial : QString(), m_query.field(QStringLiteral("durname")),
-                            shownPrice, m_query.field(QStringLiteral("unitname"))});
+    const QString shownPrice = m_found
+                                   ? data::displayText(m_query.value(QStringLiteral("unitprice")),
+                                                       QStringLiteral("unitprice"))
+                                   : QString();
+    m_ui->fields->setEntry({m_found ? m_serial : QString(),
+                            m_query.field(QStringLiteral("durname")), shownPrice,
+                            m_query.field(QStringLiteral("unitname"))});
     // A price shows at most 15 digits; left as shown, it keeps every digit it has.
     m_storedPrice = m_query.value(QStringLiteral("unitprice"));
     m_shownPrice = shownPrice;
@@ -89,8 +90,7 @@ void EditDurable::save()
                  {model.serial, m_serial})
             .open();
         if (!m_query.isEmpty()) {
-            m_app.msg().info(
-                QStringLiteral("พบ Serial Number ที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"));
+            m_app.msg().info(QStringLiteral("พบ Serial Number ที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"));
             return;
         }
         data::Transaction t(m_app.db());

@@ -63,8 +63,7 @@ void NewDurable::save()
         m_query.set(QStringLiteral("select * from durable where serialno = ?"), {model.serial})
             .open();
         if (!m_query.isEmpty()) {
-            m_app.msg().info(
-                QStringLiteral("พบ Serial Number ที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"));
+            m_app.msg().info(QStringLiteral("พบ Serial Number ที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"));
             return;
         }
         data::Transaction t(m_app.db());

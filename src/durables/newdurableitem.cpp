@@ -70,8 +70,7 @@ void NewDurableItem::save()
     m_app.handle([&] {
         m_query.set(QStringLiteral("select * from durable2 where durid = ?"), {number}).open();
         if (!m_query.isEmpty()) {
-            m_app.msg().info(
-                QStringLiteral("พบครุภัณฑ์เลขที่ที่ระบุ ในฐานข้อมูล ไม่สามารถทำรายการได้"));
+            m_app.msg().info(QStringLiteral("พบครุภัณฑ์เลขที่ที่ระบุ ในฐานข้อมูล ไม่สามารถทำรายการได้"));
             return;
         }
         data::Transaction t(m_app.db());

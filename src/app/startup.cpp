@@ -2,6 +2,10 @@
 
 #include "app/aboutbox.h"
 #include "app/mainwindow.h"
+#include "durables/durableregister.h"
+#include "durables/editdurable.h"
+#include "durables/newdurable.h"
+#include "durables/newdurableitem.h"
 #include "materials/editmaterial.h"
 #include "materials/issuelist.h"
 #include "materials/materialcatalogue.h"
@@ -47,6 +51,8 @@ struct StartupWindow {
 const StartupWindow startupTable[] = {
     {"inv_info_frm", make<materials::MaterialCatalogue>},
     {"add_inv_frm", make<materials::NewMaterial>},
+    {"dur_info_frm", make<durables::DurableRegister>},
+    {"add_dur_frm", make<durables::NewDurable>},
     {"comp_info_frm", make<suppliers::CompanyRegister>},
     {"add_comp_frm", make<suppliers::NewCompany>},
     {"emp_info_frm", make<org::StaffRegister>},
@@ -58,8 +64,10 @@ const StartupWindow startupTable[] = {
     {"pay_list_frm", make<materials::IssueList>},
     {"rec_list_frm", make<materials::ReceiptList>},
     {"find_dept_frm", make<org::DepartmentFinder>},
+    {"add_dur_item_frm", make<durables::NewDurableItem>},
     {"edit_inv_frm", make<materials::EditMaterial>},
     {"edit_comp_frm", make<suppliers::EditCompany>},
+    {"edit_dur_frm", make<durables::EditDurable>},
     {"add_emp2_frm", make<org::NewStaff>},
     {"edit_emp2_frm", make<org::EditStaff>},
     {"about_frm", make<AboutBox>},

@@ -7,6 +7,8 @@
 #include "data/database.h"
 #include "data/errors.h"
 #include "data/query.h"
+#include "durables/editdurable.h"
+#include "durables/newdurableitem.h"
 #include "fakes.h"
 #include "ui/app.h"
 #include "ui/look.h"
@@ -62,6 +64,21 @@ void sampleRows(QSqlDatabase db)
         "('P2569/001','000102000003','กระดาษถ่ายเอกสาร A4',3),"
         "('P2569/002','000203000004','น้ำยาล้างจาน',2),"
         "('tmp','000101000002','ดินสอดำ 2B',4)",
+        "insert into durablegroup(durgroupid,durgroupname) values('0001','ครุภัณฑ์สำนักงาน'),"
+        "('0002','ครุภัณฑ์คอมพิวเตอร์')",
+        "insert into durabletype(durtypeid,durtypename,durgroupid) values('0001','โต๊ะ','0001'),"
+        "('0002','เก้าอี้','0001'),('0003','เครื่องพิมพ์','0002')",
+        "insert into durable(serialno,durname,unitprice,unitname,durgroupid,durtypeid) values"
+        "('DK-1200','โต๊ะทำงานเหล็ก 5 ฟุต',4500,'ตัว','0001','0001'),"
+        "('DK-0800','โต๊ะประชุม 8 ที่นั่ง',12500.5,'ตัว','0001','0001'),"
+        "('CH-300','เก้าอี้สำนักงานบุนวม',1850,'ตัว','0001','0002'),"
+        "('PR-M404','เครื่องพิมพ์เลเซอร์ขาวดำ',6990,'เครื่อง','0002','0003')",
+        "insert into durable2(durid,serialno,status_id,durgroupid,durtypeid) values"
+        "('PR-M4040000000001','PR-M404',1,'0002','0003'),"
+        "('PR-M4040000000002','PR-M404',2,'0002','0003'),"
+        "('PR-M4040000000003','PR-M404',3,'0002','0003'),"
+        "('คพ.001/2569','PR-M404',4,'0002','0003'),"
+        "('DK-08000000000005','DK-0800',1,'0001','0001')",
     };
     QSqlQuery q(db);
     for (const QString& r : rows)
@@ -124,6 +141,11 @@ int main(int argc, char* argv[])
         if (name == "login_frm")
             continue;
         ui::Window* w = app.window(name);
+        // Opened on a model, as the durable goods window opens them.
+        if (name == "edit_dur_frm")
+            app.get<durables::EditDurable>(name).edit("PR-M404");
+        if (name == "add_dur_item_frm")
+            app.get<durables::NewDurableItem>(name).addFor("PR-M404");
         ok = save(w, folder) && ok;
         w->hide();
     }

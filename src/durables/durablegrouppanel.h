@@ -1,0 +1,85 @@
+#pragma once
+
+#include "data/query.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class DurableGroupPanel;
+}
+namespace ui {
+class App;
+}
+
+namespace durables {
+
+// The durable group and type panel in the upper right of the durable goods window: a box
+// of group names and a box of the current group's type names, each with add, rename and
+// delete buttons. A group or type deleted here takes its types, models and items with it.
+//
+// In the host's form the panel is the promoted widget `group_panel`, so its controls are
+// found as `dur_info_frm/group_panel/durgr_cbx`, or as `dur_info_frm/durgr_cbx`. Controls:
+// Label11, durgr_cbx, add_durgr, edit_durgr, del_durgr, Label12, durtype_cbx,
+// add_durtype, edit_durtype, del_durtype.
+//
+// The ids always belong to the names the boxes show: choosing a group empties the type;
+// deleting the group empties both; adding a type, or deleting the current one, empties
+// the type.
+class DurableGroupPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit DurableGroupPanel(QWidget* parent = nullptr);
+    ~DurableGroupPanel() override;
+
+    // Gives the panel the application's connection and message service; the host's
+    // constructor calls it once. Before a change of the boxes or of the tables the panel
+    // asks mayChange (the host writes what was typed in its pane); false stops it.
+    void attach(ui::App& app, std::function<bool()> mayChange);
+    // Lists every group and shows the first by name with its first type. The host's
+    // creation reload calls it (throws DbError).
+    void start();
+
+    // The group and the type the boxes show ("" when none is chosen).
+    const QString& groupId() const { return m_groupId; }
+    const QString& typeId() const { return m_typeId; }
+
+signals:
+    // The user typed or picked a group (the type is then empty), or a type.
+    void groupChanged();
+    void typeChanged();
+    // A group or a type went with its models and items.
+    void groupDeleted();
+    void typeDeleted();
+
+private slots:
+    void chooseGroup();
+    void chooseType();
+    void addGroup();
+    void renameGroup();
+    void deleteGroup();
+    void addType();
+    void renameType();
+    void deleteType();
+
+private:
+    void refillGroups();
+    void refillTypes();
+    // The first refusal of a typed name ("" when it may be used): empty, longer than 30
+    // characters, or already present (sql finds a row).
+    QString refusal(const QString& name, const QString& empty, const QString& tooLong,
+                    const QString& present, const QString& sql, const QVariantList& values);
+
+    std::unique_ptr<Ui::DurableGroupPanel> m_ui;
+    ui::App* m_app = nullptr;
+    std::function<bool()> m_mayChange;
+    std::optional<data::Query> m_query;
+    QString m_groupId;
+    QString m_typeId;
+};
+
+} // namespace durables

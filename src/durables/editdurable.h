@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/query.h"
+#include "ui/window.h"
+
+#include <QVariant>
+#include <memory>
+
+namespace Ui {
+class edit_dur_frm;
+}
+
+namespace durables {
+
+// Changes a durable model: its serial number (its items follow), name, price, unit,
+// group and type.
+class EditDurable : public ui::Window {
+    Q_OBJECT
+public:
+    explicit EditDurable(ui::App& app);
+    ~EditDurable() override;
+
+    // Opens the window on the model of that serial number.
+    void edit(const QString& serialno);
+
+protected:
+    void load() override;
+
+private slots:
+    void groupChanged();
+    void typeChanged();
+    void save();
+
+private:
+    std::unique_ptr<Ui::edit_dur_frm> m_ui;
+    data::Query m_query;
+    QString m_serial; // the model being changed, as stored
+    bool m_found = false;
+    QString m_groupId;
+    QString m_typeId;
+    QVariant m_storedPrice;
+    QString m_shownPrice;
+};
+
+} // namespace durables

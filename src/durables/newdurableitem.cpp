@@ -1,0 +1,90 @@
+#include "durables/newdurableitem.h"
+
+#include "durables/durablelookups.h"
+#include "durables/durableregister.h"
+#include "ui/namecombo.h"
+
+#include "ui_newdurableitem.h"
+
+namespace durables {
+
+NewDurableItem::NewDurableItem(ui::App& app)
+    : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::add_dur_item_frm>()),
+      m_query(app.db())
+{
+    m_ui->setupUi(this);
+    // The status is picked from its four names; an empty box means free.
+    m_ui->status_cbx->addItems(statusNames());
+    m_ui->status_cbx->setCurrentIndex(-1);
+    connect(m_ui->gr_cbx, &ui::NameCombo::changed, this, &NewDurableItem::groupChanged);
+    connect(m_ui->type_cbx, &ui::NameCombo::changed, this, &NewDurableItem::typeChanged);
+    connect(m_ui->sav_btn, &QPushButton::clicked, this, &NewDurableItem::save);
+    connect(m_ui->can_btn, &QPushButton::clicked, this, &NewDurableItem::closeWindow);
+}
+
+NewDurableItem::~NewDurableItem() = default;
+
+void NewDurableItem::addFor(const QString& serialno)
+{
+    m_serial = serialno;
+    m_app.showModal(this);
+}
+
+void NewDurableItem::load()
+{
+    m_ui->sn_num->setText(m_serial); // the model the item is registered for
+    m_ui->status_cbx->setCurrentIndex(-1);
+    m_ui->dur_id->clear();
+    const auto& durables = m_app.get<DurableRegister>(QStringLiteral("dur_info_frm"));
+    m_groupId = durables.currentGroupId();
+    m_typeId = durables.currentTypeId();
+    showGroupAndType(m_query, m_ui->gr_cbx, m_ui->type_cbx, m_groupId, m_typeId);
+}
+
+void NewDurableItem::groupChanged()
+{
+    m_app.handle([&] {
+        // Another group: no type of it is chosen yet.
+        m_typeId.clear();
+        m_groupId = findGroup(m_query, m_ui->gr_cbx->text());
+        m_ui->type_cbx->clearAll();
+        m_ui->type_cbx->setNames(typeNames(m_query, m_groupId));
+    });
+}
+
+void NewDurableItem::typeChanged()
+{
+    // Only a type of the group shown: another group may have a type of the same name.
+    m_app.handle([&] { m_typeId = findType(m_query, m_ui->type_cbx->text(), m_groupId); });
+}
+
+void NewDurableItem::save()
+{
+    const int chosen = m_ui->status_cbx->currentIndex();
+    const int status = chosen < 0 ? 1 : chosen + 1;
+    const QString number = m_ui->dur_id->text().trimmed();
+    if (number.isEmpty() || m_groupId.isEmpty() || m_typeId.isEmpty() || m_serial.isEmpty()) {
+        m_app.msg().info(QStringLiteral("กรุณากรอกข้อมูลให้ครบถ้วน"));
+        return;
+    }
+    m_app.handle([&] {
+        m_query.set(QStringLiteral("select * from durable2 where durid = ?"), {number}).open();
+        if (!m_query.isEmpty()) {
+            m_app.msg().info(QStringLiteral("พบครุภัณฑ์เลขที่ที่ระบุ ในฐานข้อมูล ไม่สามารถทำรายการได้"));
+            return;
+        }
+        data::Transaction t(m_app.db());
+        m_query
+            .set(QStringLiteral("insert into durable2(durid,status_id,serialno,durtypeid,"
+                                "durgroupid)\nvalues(?,?,?,?,?)"),
+                 {number, status, m_serial, m_typeId, m_groupId})
+            .exec();
+        t.commit();
+
+        // The durable goods window shows only this model, with the new item.
+        m_app.get<DurableRegister>(QStringLiteral("dur_info_frm")).showModel(m_serial);
+        closeWindow();
+    });
+}
+
+} // namespace durables

@@ -2,6 +2,14 @@
 
 #include "app/aboutbox.h"
 #include "app/mainwindow.h"
+#include "estate/buildingregister.h"
+#include "estate/editbuilding.h"
+#include "estate/editdocument.h"
+#include "estate/editsite.h"
+#include "estate/landregister.h"
+#include "estate/newbuilding.h"
+#include "estate/newdocument.h"
+#include "estate/newsite.h"
 #include "materials/editmaterial.h"
 #include "materials/materialcatalogue.h"
 #include "materials/newmaterial.h"
@@ -51,6 +59,14 @@ const StartupWindow startupTable[] = {
     {"user_info_frm", make<org::UserRegister>},
     {"add_emp_frm", make<org::NewUser>},
     {"edit_emp_frm", make<org::EditUser>},
+    {"land_info_frm", make<estate::LandRegister>},
+    {"add_building_frm", make<estate::NewBuilding>},
+    {"add_doc_frm", make<estate::NewDocument>},
+    {"add_land_frm", make<estate::NewSite>},
+    {"edit_land_frm", make<estate::EditSite>},
+    {"edit_doc_frm", make<estate::EditDocument>},
+    {"building_info_frm", make<estate::BuildingRegister>},
+    {"edit_building_frm", make<estate::EditBuilding>},
     {"new_rec_frm", make<materials::NewReceipt>},
     {"rec_list_frm", make<materials::ReceiptList>},
     {"find_dept_frm", make<org::DepartmentFinder>},

@@ -249,6 +249,11 @@ void TestBuildings::editLoadsAndSaves()
     QCOMPARE(fx.column(buildings, useColumn), (QStringList{"โรงจอดรถยนต์", "อาคารสำนักงาน"}));
 
     // its own use again, the site unchanged
+    editBuilding(fx, "ที่ตั้งสำนักงาน", "โรงจอดรถยนต์",
+                 {"โรงจอดรถยนต์", "เช่า", "360000", "100.25", "จั่ว", "ไม้", "ไม้อัด", "ดิน", "สังกะสี"});
+    QCOMPARE(buildingRow(fx, "0000000002"),
+             QString("000001|โรงจอดรถยนต์|เช่า|360000|100.25|จั่ว|ไม้|ไม้อัด|ดิน|สังกะสี|realreal"));
+    // a use given up by another building is free again
     editBuilding(fx, "ที่ตั้งสำนักงาน", "อาคารสำนักงาน", loaded);
     QCOMPARE(buildingRow(fx, "0000000001"),
              QString("000001|โรงจอดรถ|งบประมาณ|350000|96.5|เพิง|เหล็ก|โปร่ง|คอนกรีต|เมทัลชีท|realreal"));

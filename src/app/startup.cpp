@@ -6,6 +6,14 @@
 #include "durables/editdurable.h"
 #include "durables/newdurable.h"
 #include "durables/newdurableitem.h"
+#include "estate/buildingregister.h"
+#include "estate/editbuilding.h"
+#include "estate/editdocument.h"
+#include "estate/editsite.h"
+#include "estate/landregister.h"
+#include "estate/newbuilding.h"
+#include "estate/newdocument.h"
+#include "estate/newsite.h"
 #include "materials/editmaterial.h"
 #include "materials/issuelist.h"
 #include "materials/materialcatalogue.h"
@@ -59,6 +67,14 @@ const StartupWindow startupTable[] = {
     {"user_info_frm", make<org::UserRegister>},
     {"add_emp_frm", make<org::NewUser>},
     {"edit_emp_frm", make<org::EditUser>},
+    {"land_info_frm", make<estate::LandRegister>},
+    {"add_building_frm", make<estate::NewBuilding>},
+    {"add_doc_frm", make<estate::NewDocument>},
+    {"add_land_frm", make<estate::NewSite>},
+    {"edit_land_frm", make<estate::EditSite>},
+    {"edit_doc_frm", make<estate::EditDocument>},
+    {"building_info_frm", make<estate::BuildingRegister>},
+    {"edit_building_frm", make<estate::EditBuilding>},
     {"new_pay_frm", make<materials::NewIssue>},
     {"new_rec_frm", make<materials::NewReceipt>},
     {"pay_list_frm", make<materials::IssueList>},

@@ -79,6 +79,23 @@ void sampleRows(QSqlDatabase db)
         "('PR-M4040000000003','PR-M404',3,'0002','0003'),"
         "('คพ.001/2569','PR-M404',4,'0002','0003'),"
         "('DK-08000000000005','DK-0800',1,'0001','0001')",
+        "insert into land_locate(locate_id,locate_name,get_by,road,tambol,town,city) values"
+        "('000001','ที่ตั้งสำนักงาน','ซื้อ','ถนนราชดำเนิน','ในเมือง','เมืองขอนแก่น','ขอนแก่น'),"
+        "('000002','โรงเก็บพัสดุ','ได้รับบริจาค','ถนนมิตรภาพ','ศิลา','เมืองขอนแก่น','ขอนแก่น')",
+        "insert into locate_area(locate_id,n_area,n_long,s_area,s_long,e_area,e_long,w_area,w_long)"
+        " values('000001','ถนนราชดำเนิน',40,'ที่ดินเอกชน',40.5,'คลองสาธารณะ',25,'โรงเรียนบ้านโนน',25),"
+        "('000002','ทางสาธารณะ',80,'ที่นา',80,'ถนนมิตรภาพ',60,'ที่ดินการรถไฟ',60)",
+        "insert into locate_doc(doc_id,locate_id,rai,ngan,tarangwa,price) values"
+        "('12345','000001',2,1,50.5,3500000),('น.ส.3-881','000001',0,3,20,450000),"
+        "('67890','000002',5,0,0,1200000)",
+        "insert into building(building_id,building_name,locate_id,get_by,price,b_size,shape,"
+        "column_shape,fall,floor,b_back) values"
+        "('0000000001','อาคารสำนักงาน 2 ชั้น','000001','งบประมาณ',4850000,320,'สี่เหลี่ยมผืนผ้า',"
+        "'คอนกรีตเสริมเหล็ก','ก่ออิฐฉาบปูน','หินขัด','กระเบื้องลอนคู่'),"
+        "('0000000002','โรงจอดรถ','000001','งบประมาณ',350000,96.5,'เพิงหมาแหงน','เหล็ก','โปร่ง',"
+        "'คอนกรีต','เมทัลชีท'),"
+        "('0000000003','โกดังพัสดุ','000002','ได้รับบริจาค',1200000,400,'สี่เหลี่ยมจัตุรัส',"
+        "'คอนกรีตเสริมเหล็ก','สังกะสี','คอนกรีต','สังกะสี')",
     };
     QSqlQuery q(db);
     for (const QString& r : rows)
@@ -137,6 +154,14 @@ int main(int argc, char* argv[])
     main->setObjectName("main_frm_logged_in");
     ok = save(main, folder) && ok;
     main->setObjectName("main_frm");
+    // The edit windows of the land and buildings show the first site, document and building.
+    for (const char* path :
+         {"land_info_frm/edit_land", "land_info_frm/edit_doc", "building_info_frm/edit_building"}) {
+        const QStringList at = QString::fromLatin1(path).split('/');
+        if (ui::Window* w = app.window(at[0]))
+            if (auto* b = w->findChild<QPushButton*>(at[1]))
+                b->click();
+    }
     for (const QString& name : app.windowNames()) {
         if (name == "login_frm")
             continue;

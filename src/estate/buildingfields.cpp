@@ -1,0 +1,58 @@
+#include "estate/buildingfields.h"
+
+#include "data/query.h"
+
+#include "ui_buildingfields.h"
+
+namespace estate {
+
+BuildingFields::BuildingFields(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::BuildingFields>())
+{
+    m_ui->setupUi(this);
+}
+
+BuildingFields::~BuildingFields() = default;
+
+BuildingEntry BuildingFields::entry() const
+{
+    return {m_ui->b_name->text().trimmed(),
+            m_ui->b_get->text().trimmed(),
+            m_ui->price->text(),
+            m_ui->b_size->text(),
+            m_ui->b_shape->text().trimmed(),
+            m_ui->b_col->text().trimmed(),
+            m_ui->b_wall->text().trimmed(),
+            m_ui->b_floor->text().trimmed(),
+            m_ui->b_back->text().trimmed()};
+}
+
+void BuildingFields::setEntry(const BuildingEntry& e)
+{
+    m_ui->b_name->setText(e.use);
+    m_ui->b_get->setText(e.getBy);
+    m_ui->price->setText(e.price);
+    m_ui->b_size->setText(e.size);
+    m_ui->b_shape->setText(e.shape);
+    m_ui->b_col->setText(e.columns);
+    m_ui->b_wall->setText(e.walls);
+    m_ui->b_floor->setText(e.floor);
+    m_ui->b_back->setText(e.roof);
+}
+
+bool buildingUseTaken(data::Query& query, const QString& use, const QString& locateId,
+                      const QString* except)
+{
+    if (except)
+        query.set(QStringLiteral("select * from building where building_name = ? and "
+                                 "locate_id = ? and building_id <> ?"),
+                  {use, locateId, *except});
+    else
+        query.set(
+            QStringLiteral("select * from building where building_name = ? and locate_id = ?"),
+            {use, locateId});
+    query.open();
+    return !query.isEmpty();
+}
+
+} // namespace estate

@@ -1,0 +1,49 @@
+#include "estate/documentfields.h"
+
+#include "data/query.h"
+
+#include "ui_documentfields.h"
+
+namespace estate {
+
+DocumentFields::DocumentFields(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::DocumentFields>())
+{
+    m_ui->setupUi(this);
+}
+
+DocumentFields::~DocumentFields() = default;
+
+DocumentEntry DocumentFields::entry() const
+{
+    return {m_ui->doc_id->text().trimmed(), m_ui->rai->text(), m_ui->sub_rai->text(),
+            m_ui->tarang->text(), m_ui->price->text()};
+}
+
+void DocumentFields::setEntry(const DocumentEntry& e)
+{
+    m_ui->doc_id->setText(e.number);
+    m_ui->rai->setText(e.rai);
+    m_ui->sub_rai->setText(e.ngan);
+    m_ui->tarang->setText(e.tarangwa);
+    m_ui->price->setText(e.price);
+}
+
+bool documentNumberTaken(data::Query& query, const QString& number, const QString* except)
+{
+    if (except)
+        query.set(QStringLiteral("select * from locate_doc where doc_id = ? and doc_id <> ?"),
+                  {number, *except});
+    else
+        query.set(QStringLiteral("select * from locate_doc where doc_id = ?"), {number});
+    query.open();
+    return !query.isEmpty();
+}
+
+QString documentNumberTakenText(const QString& number)
+{
+    return QStringLiteral("พบเอกสารเลขที่ ") + number +
+           QStringLiteral(" ในฐานข้อมูลไม่สวามารถทำรายการได้");
+}
+
+} // namespace estate

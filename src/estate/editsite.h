@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/query.h"
+#include "estate/amountbox.h"
+#include "estate/sitefields.h"
+#include "ui/window.h"
+
+#include <array>
+#include <memory>
+
+namespace Ui {
+class edit_land_frm;
+}
+
+namespace estate {
+
+// Changes a land site and its boundaries; loaded at each opening. A site without a
+// boundary row gets one with the save.
+class EditSite : public ui::Window {
+    Q_OBJECT
+public:
+    explicit EditSite(ui::App& app);
+    ~EditSite() override;
+
+    // Opens the window on the site.
+    void edit(const QString& locateId);
+
+protected:
+    void load() override;
+
+private slots:
+    void save();
+
+private:
+    std::unique_ptr<Ui::edit_land_frm> m_ui;
+    data::Query m_query;
+    QString m_locateId;
+    std::array<LoadedAmount, sideCount> m_lengths;
+};
+
+} // namespace estate

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/query.h"
+#include "ui/window.h"
+
+#include <memory>
+
+namespace Ui {
+class add_land_frm;
+}
+
+namespace estate {
+
+// Adds a land site under the next id ("000001" upward) with its boundary row; a use that
+// another site has is refused.
+class NewSite : public ui::Window {
+    Q_OBJECT
+public:
+    explicit NewSite(ui::App& app);
+    ~NewSite() override;
+
+protected:
+    void load() override;
+
+private slots:
+    void save();
+
+private:
+    std::unique_ptr<Ui::add_land_frm> m_ui;
+    data::Query m_query;
+};
+
+} // namespace estate

@@ -1,0 +1,102 @@
+#include "estate/sitefields.h"
+
+#include "data/query.h"
+#include "data/values.h"
+
+#include "ui_sitefields.h"
+
+namespace estate {
+
+namespace {
+const char* const sidePrefix[sideCount] = {"n", "s", "e", "w"};
+} // namespace
+
+QString adjoinColumn(Side side)
+{
+    return QLatin1String(sidePrefix[side]) + QStringLiteral("_area");
+}
+
+QString lengthColumn(Side side)
+{
+    return QLatin1String(sidePrefix[side]) + QStringLiteral("_long");
+}
+
+SiteFields::SiteFields(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::SiteFields>())
+{
+    m_ui->setupUi(this);
+}
+
+SiteFields::~SiteFields() = default;
+
+std::array<QLineEdit*, sideCount> SiteFields::adjoinBoxes() const
+{
+    return {m_ui->n_area, m_ui->s_area, m_ui->e_area, m_ui->w_area};
+}
+
+std::array<QLineEdit*, sideCount> SiteFields::lengthBoxes() const
+{
+    return {m_ui->n_long, m_ui->s_long, m_ui->e_long, m_ui->w_long};
+}
+
+SiteEntry SiteFields::entry() const
+{
+    SiteEntry e{m_ui->land_name->text().trimmed(),
+                m_ui->get_by->text().trimmed(),
+                m_ui->rd_name->text().trimmed(),
+                m_ui->tam_name->text().trimmed(),
+                m_ui->amp_name->text().trimmed(),
+                m_ui->prov_name->text().trimmed(),
+                {},
+                {}};
+    for (int s = 0; s < sideCount; ++s) {
+        e.adjoins[s] = adjoinBoxes()[s]->text().trimmed();
+        e.lengths[s] = lengthBoxes()[s]->text().trimmed();
+    }
+    return e;
+}
+
+void SiteFields::setEntry(const SiteEntry& e)
+{
+    m_ui->land_name->setText(e.use);
+    m_ui->get_by->setText(e.getBy);
+    m_ui->rd_name->setText(e.road);
+    m_ui->tam_name->setText(e.tambol);
+    m_ui->amp_name->setText(e.town);
+    m_ui->prov_name->setText(e.city);
+    for (int s = 0; s < sideCount; ++s) {
+        adjoinBoxes()[s]->setText(e.adjoins[s]);
+        lengthBoxes()[s]->setText(e.lengths[s]);
+    }
+}
+
+void SiteFields::clear()
+{
+    SiteEntry empty;
+    empty.lengths.fill(data::zeroAmountText);
+    setEntry(empty);
+}
+
+bool siteComplete(const SiteEntry& site)
+{
+    if (site.use.isEmpty())
+        return false;
+    for (int s = 0; s < sideCount; ++s) {
+        if (site.adjoins[s].isEmpty() || site.lengths[s].isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool siteUseTaken(data::Query& query, const QString& use, const QString* except)
+{
+    if (except)
+        query.set(
+            QStringLiteral("select * from land_locate where locate_name = ? and locate_id <> ?"),
+            {use, *except});
+    else
+        query.set(QStringLiteral("select * from land_locate where locate_name = ?"), {use});
+    query.open();
+    return !query.isEmpty();
+}
+
+} // namespace estate

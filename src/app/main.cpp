@@ -126,6 +126,8 @@ QIcon programIcon()
 
 int main(int argc, char* argv[])
 {
+    // TAVU_VERSION is project(VERSION) and TAVU_APP_ID the desktop entry's name, both given
+    // by cmake/install.cmake.
     QCoreApplication::setApplicationName(QStringLiteral("tavu"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVU_VERSION));
 

@@ -1,10 +1,13 @@
 #!/bin/sh
-# Installs every Debian package the build, the tests and the program need.
+# Installs every Debian package the build, the tests and the program need: the
+# icon's sizes are rendered with rsvg-convert; CPack's Debian package needs file and
+# dpkg-shlibdeps; the package's test validates what it installs.
 # Quiet and quick when everything is there already.
 set -eu
 
 packages="g++ make cmake ccache qt6-base-dev libqt6sql6-sqlite libsqlite3-dev
-libicu-dev libsodium-dev fonts-thai-tlwg fontconfig xvfb xauth"
+libicu-dev libsodium-dev fonts-thai-tlwg fontconfig xvfb xauth
+librsvg2-bin file dpkg-dev desktop-file-utils appstream"
 
 missing=""
 for p in $packages; do

@@ -1,7 +1,9 @@
 #include "app/startup.h"
 
 #include "app/aboutbox.h"
+#include "app/backupwindow.h"
 #include "app/mainwindow.h"
+#include "app/restorewindow.h"
 #include "materials/editmaterial.h"
 #include "materials/materialcatalogue.h"
 #include "materials/newmaterial.h"
@@ -58,6 +60,8 @@ const StartupWindow startupTable[] = {
     {"edit_comp_frm", make<suppliers::EditCompany>},
     {"add_emp2_frm", make<org::NewStaff>},
     {"edit_emp2_frm", make<org::EditStaff>},
+    {"backup_frm", make<BackupWindow>},
+    {"rollback_frm", make<RestoreWindow>},
     {"about_frm", make<AboutBox>},
 };
 

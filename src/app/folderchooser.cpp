@@ -47,6 +47,10 @@ void FolderChooser::showDrive(const QString& root)
         fillDrives();
         at = m_drives->findData(root);
     }
+    if (at < 0) { // a volume the system does not list among its own
+        m_drives->addItem(QDir::toNativeSeparators(root), root);
+        at = m_drives->count() - 1;
+    }
     m_drives->setCurrentIndex(at);
     m_model->setRootPath(root);
     // The drive's root is the tree's top folder, so that it can be chosen too.

@@ -13,8 +13,7 @@
 namespace app {
 
 namespace {
-const QString restartText =
-    QStringLiteral("กรุณาเริ่มโปรแกรมใหม่อีกครั้งเพื่อทำการจัดเตรียมฐานข้อมูล");
+const QString restartText = QStringLiteral("กรุณาเริ่มโปรแกรมใหม่อีกครั้งเพื่อทำการจัดเตรียมฐานข้อมูล");
 } // namespace
 
 RestoreWindow::RestoreWindow(ui::App& app)
@@ -42,8 +41,8 @@ void RestoreWindow::load()
     m_ui->file_list->clear();
     const QString database = QFileInfo(m_app.databasePath()).fileName();
     // Backup copies keep the database's name, in any letter case.
-    m_ui->file_list->addItems(QDir(m_folders->folder())
-                                  .entryList({database}, QDir::Files, QDir::Name));
+    m_ui->file_list->addItems(
+        QDir(m_folders->folder()).entryList({database}, QDir::Files, QDir::Name));
     const QList<QListWidgetItem*> again = m_ui->file_list->findItems(chosen, Qt::MatchExactly);
     if (!chosen.isEmpty() && !again.isEmpty())
         m_ui->file_list->setCurrentItem(again.first());
@@ -104,8 +103,7 @@ ui::FileCopyService::Result RestoreWindow::replaceDatabase(const QString& chosen
         return Result::Failed;
     }
     if (source.canonicalFilePath() == QFileInfo(database).canonicalFilePath()) {
-        *error = QStringLiteral("แฟ้ม %1 คือฐานข้อมูลที่ใช้งานอยู่")
-                     .arg(QDir::toNativeSeparators(chosen));
+        *error = QStringLiteral("แฟ้ม %1 คือฐานข้อมูลที่ใช้งานอยู่").arg(QDir::toNativeSeparators(chosen));
         return Result::Failed;
     }
     if (!m_app.files().replace(database))

@@ -308,8 +308,7 @@ QString fileProblem(const QString& path, bool fullCheck, const QString& shownAs,
         else {
             // The engine reads the schema pages only now; a damaged file fails here.
             QSqlQuery probe(db);
-            if (!probe.exec(QStringLiteral("select count(*) from sqlite_schema")) ||
-                !probe.next())
+            if (!probe.exec(QStringLiteral("select count(*) from sqlite_schema")) || !probe.next())
                 problem = damagedText(shown, probe.lastError().databaseText());
             else if (fullCheck) {
                 probe.finish();
@@ -395,8 +394,8 @@ bool Database::close()
     // With no transaction open the engine removes its journal; one left behind holds
     // changes that only an opening can take back.
     if (QFileInfo::exists(m_path + QStringLiteral("-journal"))) {
-        const QString left = QStringLiteral("แฟ้ม %1 ยังค้างอยู่")
-                                 .arg(native(m_path + QStringLiteral("-journal")));
+        const QString left =
+            QStringLiteral("แฟ้ม %1 ยังค้างอยู่").arg(native(m_path + QStringLiteral("-journal")));
         reopen();
         m_error = left;
         return false;

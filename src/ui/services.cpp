@@ -153,8 +153,8 @@ FileCopyService::Result QtFileCopyService::run(const QString& what, const Steppe
                                                QString* error)
 {
     // Shown only when the copy takes longer than half a second.
-    QProgressDialog progress(QStringLiteral("กำลังคัดลอก %1").arg(what), QStringLiteral("ยกเลิก"),
-                             0, 1000, boxParent());
+    QProgressDialog progress(QStringLiteral("กำลังคัดลอก %1").arg(what), QStringLiteral("ยกเลิก"), 0,
+                             1000, boxParent());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     progress.setAutoReset(false);

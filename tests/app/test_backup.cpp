@@ -3,6 +3,7 @@
 // puts only a sound database of this program in the database's place.
 
 #include "data/database.h"
+#include "data/query.h"
 #include "data/sortkey.h"
 #include "fixture.h"
 
@@ -115,6 +116,7 @@ private slots:
     void unwritableFolder();
     void typedFolderIgnored();
     void dataFolderRefused();
+    void nothingWhileATransactionIsOpen();
     void restore_data();
     void restore();
     void fileListAndCancel();
@@ -265,6 +267,34 @@ void TestBackup::dataFolderRefused()
     QCOMPARE(fx.files.failures.size(), 1);
     QCOMPARE(bytes(fx.dbPath()), before);
     QCOMPARE(fx.count("user_login"), 1);
+}
+
+// Neither a copy nor closing the file may happen in the middle of a handler's writes.
+void TestBackup::nothingWhileATransactionIsOpen()
+{
+    Fixture fx;
+    QTemporaryDir folder;
+    const QString part = folder.filePath("tavu2004.mdb.part");
+    {
+        data::Transaction t(fx.app().db());
+        addCompany(fx, "0009", marker);
+        data::DatabaseCopy copy(fx.app().db(), part);
+        QCOMPARE(copy.step(256), data::DatabaseCopy::Step::Failed);
+        QVERIFY(!copy.error().isEmpty());
+        QVERIFY(!fx.app().closeDatabase());
+        QVERIFY(fx.app().db().isOpen());
+        t.commit();
+    }
+    QVERIFY(!QFileInfo::exists(part));
+    QCOMPARE(fx.count("company", "compid = ?", {"0009"}), 1);
+    // Between handlers both work, and the file opens again as it was.
+    data::DatabaseCopy copy(fx.app().db(), part);
+    QCOMPARE(copy.step(-1), data::DatabaseCopy::Step::Done);
+    QCOMPARE(data::databaseFileProblem(part, true), QString());
+    QVERIFY(fx.app().closeDatabase());
+    QVERIFY(!fx.app().db().isOpen());
+    QVERIFY(fx.app().reopenDatabase());
+    QCOMPARE(fx.count("company", "compid = ?", {"0009"}), 1);
 }
 
 void TestBackup::restore_data()

@@ -1,7 +1,9 @@
 #include "app/startup.h"
 
 #include "app/aboutbox.h"
+#include "app/backupwindow.h"
 #include "app/mainwindow.h"
+#include "app/restorewindow.h"
 #include "durables/durableregister.h"
 #include "durables/editdurable.h"
 #include "durables/newdurable.h"
@@ -86,6 +88,8 @@ const StartupWindow startupTable[] = {
     {"edit_dur_frm", make<durables::EditDurable>},
     {"add_emp2_frm", make<org::NewStaff>},
     {"edit_emp2_frm", make<org::EditStaff>},
+    {"backup_frm", make<BackupWindow>},
+    {"rollback_frm", make<RestoreWindow>},
     {"about_frm", make<AboutBox>},
 };
 

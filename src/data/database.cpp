@@ -4,6 +4,7 @@
 #include "data/passwords.h"
 #include "data/sortkey.h"
 
+#include <QAtomicInt>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -270,58 +271,83 @@ bool Database::create(const QString& path)
     return ok;
 }
 
+namespace {
+
+// What databaseFileProblem() says, with the version of the file when it is fit.
+QString fileProblem(const QString& path, bool fullCheck, const QString& shownAs, int* version)
+{
+    static QAtomicInt counter;
+    const QString shown = shownAs.isEmpty() ? path : shownAs;
+    if (!hasSqliteHeader(path))
+        return notOursText(shown);
+    QString problem;
+    const QString name = QStringLiteral("tavu-check-%1").arg(counter.fetchAndAddRelaxed(1));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        bool ok = db.open();
+        int appId = 0;
+        QString engineError;
+        if (ok)
+            appId = pragmaInt(db, "application_id", &ok, &engineError);
+        if (ok)
+            *version = pragmaInt(db, "user_version", &ok, &engineError);
+        if (!ok && !engineError.isEmpty()) // a header of SQLite's, but the file is cut or broken
+            problem = damagedText(shown, engineError);
+        else if (!ok)
+            problem = db.lastError().text().isEmpty() ? notOursText(shown) : db.lastError().text();
+        else if (appId != applicationId)
+            problem = notOursText(shown);
+        else if (*version > schemaVersion)
+            problem = QStringLiteral("แฟ้ม %1 สร้างจากโปรแกรมรุ่นที่ใหม่กว่า").arg(native(shown));
+        else if (fullCheck && *version < 1) // every file the program wrote has a version
+            problem = notOursText(shown);
+        else if (!wholeFile(path))
+            problem = damagedText(shown, QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)));
+        else {
+            // The engine reads the schema pages only now; a damaged file fails here.
+            QSqlQuery probe(db);
+            if (!probe.exec(QStringLiteral("select count(*) from sqlite_schema")) || !probe.next())
+                problem = damagedText(shown, probe.lastError().databaseText());
+            else if (fullCheck) {
+                probe.finish();
+                if (!probe.exec(QStringLiteral("pragma integrity_check(1)")) || !probe.next())
+                    problem = damagedText(shown, probe.lastError().databaseText());
+                else if (probe.value(0).toString() != QLatin1String("ok"))
+                    problem = damagedText(shown, probe.value(0).toString());
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return problem;
+}
+
+} // namespace
+
+QString databaseFileProblem(const QString& path, bool fullCheck, const QString& shownAs)
+{
+    int version = 0;
+    return fileProblem(path, fullCheck, shownAs, &version);
+}
+
 bool Database::openChecked(const QString& path)
 {
-    if (!hasSqliteHeader(path)) {
-        m_error = notOursText(path);
-        return false;
-    }
     // Look at the file read-only first: a file that is refused is not written at all.
     int version = 0;
-    {
-        const QString name = m_name + QStringLiteral("-check");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(path);
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            bool ok = db.open();
-            int appId = 0;
-            QString engineError;
-            if (ok)
-                appId = pragmaInt(db, "application_id", &ok, &engineError);
-            if (ok)
-                version = pragmaInt(db, "user_version", &ok, &engineError);
-            if (!ok &&
-                !engineError.isEmpty()) // a header of SQLite's, but the file is cut or broken
-                m_error = damagedText(path, engineError);
-            else if (!ok)
-                m_error =
-                    db.lastError().text().isEmpty() ? notOursText(path) : db.lastError().text();
-            else if (appId != applicationId)
-                m_error = notOursText(path);
-            else if (version > schemaVersion)
-                m_error = QStringLiteral("แฟ้ม %1 สร้างจากโปรแกรมรุ่นที่ใหม่กว่า").arg(native(path));
-            else if (!wholeFile(path))
-                m_error = damagedText(path, QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)));
-            else {
-                // The engine reads the schema pages only now; a damaged file fails here.
-                QSqlQuery probe(db);
-                if (!probe.exec(QStringLiteral("select count(*) from sqlite_schema")) ||
-                    !probe.next())
-                    m_error = damagedText(path, probe.lastError().databaseText());
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-        if (!m_error.isEmpty())
-            return false;
-    }
+    m_error = fileProblem(path, false, path, &version);
+    if (!m_error.isEmpty())
+        return false;
     if (!writable(path)) {
         m_error = readOnlyText(path, false);
         return false;
     }
 
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    // Opened again after close(), the connection is the same one every holder of it has.
+    QSqlDatabase db = QSqlDatabase::contains(m_name)
+                          ? QSqlDatabase::database(m_name, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(path);
     if (!db.open()) {
         m_error = db.lastError().text();
@@ -353,6 +379,101 @@ bool Database::openChecked(const QString& path)
         return false;
     }
     return true;
+}
+
+bool Database::close()
+{
+    QSqlDatabase db = connection();
+    if (!db.isOpen())
+        return true;
+    if (sqlite3* h = handleOf(db); h && !sqlite3_get_autocommit(h)) {
+        m_error = QStringLiteral("ฐานข้อมูลกำลังบันทึกรายการอยู่ กรุณาลองใหม่อีกครั้ง");
+        return false;
+    }
+    db.close();
+    // With no transaction open the engine removes its journal; one left behind holds
+    // changes that only an opening can take back.
+    if (QFileInfo::exists(m_path + QStringLiteral("-journal"))) {
+        const QString left =
+            QStringLiteral("แฟ้ม %1 ยังค้างอยู่").arg(native(m_path + QStringLiteral("-journal")));
+        reopen();
+        m_error = left;
+        return false;
+    }
+    return true;
+}
+
+bool Database::reopen()
+{
+    m_error.clear();
+    return openChecked(m_path);
+}
+
+DatabaseCopy::DatabaseCopy(QSqlDatabase source, QString target)
+    : m_source(std::move(source)), m_target(std::move(target))
+{
+}
+
+DatabaseCopy::~DatabaseCopy() { finish(); }
+
+void DatabaseCopy::finish()
+{
+    if (m_backup)
+        sqlite3_backup_finish(m_backup);
+    m_backup = nullptr;
+    if (m_copy)
+        sqlite3_close(m_copy);
+    m_copy = nullptr;
+}
+
+DatabaseCopy::Step DatabaseCopy::fail(const QString& reason)
+{
+    m_error = QStringLiteral("%1: %2").arg(native(m_target), reason);
+    finish();
+    return Step::Failed;
+}
+
+DatabaseCopy::Step DatabaseCopy::step(int pages)
+{
+    if (m_done)
+        return Step::Done;
+    if (!m_backup) {
+        if (!m_error.isEmpty())
+            return Step::Failed;
+        sqlite3* source = handleOf(m_source);
+        if (!source || !m_source.isOpen())
+            return fail(QStringLiteral("ฐานข้อมูลไม่ได้เปิดอยู่"));
+        // A copy taken inside a transaction would hold its writes before they are kept.
+        if (!sqlite3_get_autocommit(source))
+            return fail(QStringLiteral("ฐานข้อมูลกำลังบันทึกรายการอยู่ กรุณาลองใหม่อีกครั้ง"));
+        const QByteArray file = m_target.toUtf8();
+        const int rc = sqlite3_open_v2(file.constData(), &m_copy,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK)
+            return fail(m_copy ? QString::fromUtf8(sqlite3_errmsg(m_copy))
+                               : QString::fromUtf8(sqlite3_errstr(rc)));
+        m_backup = sqlite3_backup_init(m_copy, "main", source, "main");
+        if (!m_backup)
+            return fail(QString::fromUtf8(sqlite3_errmsg(m_copy)));
+    }
+    const int rc = sqlite3_backup_step(m_backup, pages);
+    m_total = sqlite3_backup_pagecount(m_backup);
+    m_remaining = sqlite3_backup_remaining(m_backup);
+    if (rc == SQLITE_OK)
+        return Step::More;
+    if (rc != SQLITE_DONE)
+        return fail(QString::fromUtf8(sqlite3_errstr(rc)));
+    // The last step committed the copy (synced to the disk); closing ends it.
+    const int finished = sqlite3_backup_finish(m_backup);
+    m_backup = nullptr;
+    if (finished != SQLITE_OK)
+        return fail(QString::fromUtf8(sqlite3_errmsg(m_copy)));
+    const int closed = sqlite3_close(m_copy);
+    m_copy = nullptr;
+    if (closed != SQLITE_OK)
+        return fail(QString::fromUtf8(sqlite3_errstr(closed)));
+    m_done = true;
+    return Step::Done;
 }
 
 } // namespace data

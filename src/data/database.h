@@ -7,6 +7,8 @@
 #include <memory>
 
 class QLockFile;
+struct sqlite3;
+struct sqlite3_backup;
 
 namespace data {
 
@@ -33,6 +35,14 @@ public:
 
     // False with the reason in error() when the file cannot be used.
     bool open(const QString& path);
+    // Closes the connection, keeping the lock, so that the file can be copied or replaced.
+    // False with the reason in error() while a transaction is open; the file is then left
+    // open, as it is when closing leaves a journal behind (the file is opened again).
+    bool close();
+    // Opens the file of open() again on the same connection, with every check and upgrade
+    // of an opening; every holder of connection() works on it again.
+    bool reopen();
+    bool isOpen() const { return connection().isOpen(); }
     QSqlDatabase connection() const;
     const QString& error() const { return m_error; }
     const QString& path() const { return m_path; }
@@ -46,6 +56,47 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     QString m_name;
     QString m_path;
+    QString m_error;
+};
+
+// Why the file cannot be taken as a database of this program, or "" when it can: not an
+// SQLite file, another program's, of a version this program cannot open, cut short or
+// damaged. A full check also runs SQLite's integrity check over the whole file. The file
+// is only read; the messages name it as shownAs (its path when empty).
+QString databaseFileProblem(const QString& path, bool fullCheck = false,
+                            const QString& shownAs = {});
+
+// A copy of an open database, written page by page into a new file while the program goes
+// on using the connection: what the copy holds is the database as it stands when the
+// last step ends. Made only while no transaction is open. A copy that did not finish
+// leaves an unfinished file, which the caller removes.
+class DatabaseCopy {
+public:
+    enum class Step { More, Done, Failed };
+
+    DatabaseCopy(QSqlDatabase source, QString target);
+    ~DatabaseCopy();
+    DatabaseCopy(const DatabaseCopy&) = delete;
+    DatabaseCopy& operator=(const DatabaseCopy&) = delete;
+
+    // Copies up to pages more pages; the first step creates the file. On Failed the reason
+    // is in error().
+    Step step(int pages);
+    qint64 pagesDone() const { return m_total - m_remaining; }
+    qint64 pagesTotal() const { return m_total; }
+    const QString& error() const { return m_error; }
+
+private:
+    Step fail(const QString& reason);
+    void finish();
+
+    QSqlDatabase m_source;
+    QString m_target;
+    sqlite3* m_copy = nullptr;
+    sqlite3_backup* m_backup = nullptr;
+    qint64 m_total = 0;
+    qint64 m_remaining = 0;
+    bool m_done = false;
     QString m_error;
 };
 

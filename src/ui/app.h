@@ -31,6 +31,11 @@ public:
     // Opens (or creates) the database; false with the reason in databaseError().
     bool openDatabase();
     const QString& databaseError() const { return m_database.error(); }
+    // Closes the connection so that the file can be copied whole or replaced, and opens it
+    // again; each false with the reason in databaseError(). While it is closed, nothing may
+    // run a statement.
+    bool closeDatabase() { return m_database.close(); }
+    bool reopenDatabase() { return m_database.reopen(); }
     QSqlDatabase db() const { return m_database.connection(); }
     const QString& databasePath() const { return m_path; }
 

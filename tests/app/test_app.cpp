@@ -466,6 +466,8 @@ void TestApp::everyWindowAsItsFormSays()
         {"edit_dur_frm", "แก้ไขข้อมูลครุภัณฑ์", {358, 228}},
         {"add_emp2_frm", "เพิ่มรายชื่อเจ้าหน้าที่", {399, 195}},
         {"edit_emp2_frm", "แก้ไขข้อมูลเจ้าหน้าที่", {399, 193}},
+        {"backup_frm", "สำรองฐานข้อมูล", {472, 194}},
+        {"rollback_frm", "เรียกคืนฐานข้อมูล", {449, 197}},
         {"about_frm", "เกี่ยวกับโปรแกรม", {364, 234}},
     };
     Fixture fx(Fixture::Start::AtLogin);

@@ -1,7 +1,6 @@
 #include "fakes.h"
 
 #include <QDialog>
-#include <QFile>
 
 namespace testing {
 
@@ -95,19 +94,56 @@ int FakeModal::show(QDialog* window)
     return 0;
 }
 
-FakeFiles::Result FakeFiles::copy(const QString& from, const QString& to, QString* error)
+bool FakeFiles::replace(const QString& target)
 {
-    calls << Call{from, to};
-    if (next == Result::Failed)
-        *error = failure;
-    if (next != Result::Copied)
-        return next;
-    QFile::remove(to);
-    if (!QFile::copy(from, to)) {
-        *error = failure;
-        return Result::Failed;
+    questions << target;
+    if (m_answers.isEmpty()) {
+        m_unexpected << QStringLiteral("replace question nobody answered: ") + target;
+        return false;
     }
-    return Result::Copied;
+    return m_answers.dequeue();
+}
+
+void FakeFiles::stopAt(int run, int steps, Result result)
+{
+    m_stopRun = run;
+    m_stopSteps = steps;
+    m_stopWith = result;
+}
+
+FakeFiles::Result FakeFiles::run(const QString& what, const Stepper& step, QString* error)
+{
+    copies << Copy{what, 0, {}, Result::Copied};
+    Copy& copy = copies.last();
+    const bool stops = m_stopRun == copies.size();
+    for (;;) {
+        if (stops && copy.steps == m_stopSteps) {
+            if (m_stopWith == Result::Failed)
+                *error = QStringLiteral("the disk failed");
+            return copy.result = m_stopWith;
+        }
+        QString why;
+        const Step s = step(copy.last, why);
+        ++copy.steps;
+        if (s == Step::Failed) {
+            *error = why;
+            return copy.result = Result::Failed;
+        }
+        if (s == Step::Done)
+            return copy.result = Result::Copied;
+        if (copy.steps > 100000)
+            qFatal("a copy of %s never ends", qPrintable(what));
+    }
+}
+
+void FakeFiles::showFailure(const QString& error) { failures << error; }
+
+QStringList FakeFiles::leftOver() const
+{
+    QStringList out = m_unexpected;
+    for (bool a : m_answers)
+        out << QStringLiteral("replace answer not used: %1").arg(a ? "Yes" : "No");
+    return out;
 }
 
 } // namespace testing

@@ -68,16 +68,38 @@ public:
     QStringList shown; // object names, in order
 };
 
-// Copies at once, or answers with the result a test set.
+// Runs every copy at once, its steps one after another, and answers the question before
+// a replace from a queue. A test can stop a copy at a step, as the user's abort or a
+// failing disk would. A question nobody answered is answered No and recorded.
 class FakeFiles : public ui::FileCopyService {
 public:
-    Result copy(const QString& from, const QString& to, QString* error) override;
-    struct Call {
-        QString from, to;
+    bool replace(const QString& target) override;
+    Result run(const QString& what, const Stepper& step, QString* error) override;
+    void showFailure(const QString& error) override;
+
+    void answerReplace(bool yes) { m_answers.enqueue(yes); }
+    // Stops the copy of the given run (1 the first, counted from the fixture's start)
+    // once it has taken that many steps, with Aborted or Failed.
+    void stopAt(int run, int steps, Result result);
+
+    struct Copy {
+        QString what;
+        int steps = 0;
+        Progress last;
+        Result result = Result::Copied;
     };
-    QList<Call> calls;
-    Result next = Result::Copied;
-    QString failure = QStringLiteral("copy failed");
+    QList<Copy> copies;    // every run, in order
+    QStringList questions; // the files asked about, in order
+    QStringList failures;  // the failures shown, in order
+    // Questions nobody answered and answers never asked for.
+    QStringList leftOver() const;
+
+private:
+    QQueue<bool> m_answers;
+    QStringList m_unexpected;
+    int m_stopRun = 0;
+    int m_stopSteps = 0;
+    Result m_stopWith = Result::Copied;
 };
 
 } // namespace testing

@@ -311,24 +311,28 @@ void TestNotices::saveRefusedInOrder_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("empid");
+    QTest::addColumn<bool>("withLine");
     QTest::addColumn<QString>("message");
     QTest::newRow("no notice id") << ""
-                                  << "010002" << fillAll;
+                                  << "010002" << true << fillAll;
     QTest::newRow("no staff id") << "N7"
-                                 << "" << fillAll;
+                                 << "" << true << fillAll;
     // the id is refused before the staff member is looked at
     QTest::newRow("id among lines") << "N1"
-                                    << "999999" << idPresent;
+                                    << "999999" << true << idPresent;
     QTest::newRow("id among lines, other case") << "n1"
-                                                << "010002" << idPresent;
+                                                << "010002" << false << idPresent;
     QTest::newRow("id among headers only") << "N2"
-                                           << "999999" << idPresent;
+                                           << "999999" << true << idPresent;
+    // with no line staged, no line carries the staging id
     QTest::newRow("staging id") << "tmp"
-                                << "999999" << idPresent;
+                                << "999999" << false << idPresent;
     QTest::newRow("staging id, capitals") << "TMP"
-                                          << "010002" << idPresent;
+                                          << "010002" << false << idPresent;
+    QTest::newRow("staging id, lines staged") << "tmp"
+                                              << "010002" << true << idPresent;
     QTest::newRow("staff missing") << "N7"
-                                   << "999999" << noStaff;
+                                   << "999999" << true << noStaff;
 }
 
 // Each refusal writes nothing and keeps the window, its inputs and the staged line.
@@ -336,21 +340,23 @@ void TestNotices::saveRefusedInOrder()
 {
     QFETCH(QString, id);
     QFETCH(QString, empid);
+    QFETCH(bool, withLine);
     QFETCH(QString, message);
     Fixture fx(seed);
     openNew(fx);
-    stage(fx, "NB1-A");
+    if (withLine)
+        stage(fx, "NB1-A");
     fillHeader(fx, id, empid);
     fx.click("add_inform_frm/sav_btn");
     QCOMPARE(fx.msg.takeInfo(), message);
     QCOMPARE(fx.count("durableinformrepair"), 2);
-    QCOMPARE(fx.count("durableinformrepair2", "durinrepairid = 'tmp'"), 1);
-    QCOMPARE(fx.count("durableinformrepair2"), 2);
-    QCOMPARE(status(fx, "NB1-A"), 3);
+    QCOMPARE(fx.count("durableinformrepair2", "durinrepairid = 'tmp'"), withLine ? 1 : 0);
+    QCOMPARE(fx.count("durableinformrepair2"), withLine ? 2 : 1);
+    QCOMPARE(status(fx, "NB1-A"), withLine ? 3 : 1);
     QVERIFY(fx.window("add_inform_frm")->isVisible());
     QCOMPARE(fx.text("add_inform_frm/rep_id"), id);
     QCOMPARE(fx.text("add_inform_frm/emp_id"), empid);
-    QCOMPARE(fx.rows(lines), 1);
+    QCOMPARE(fx.rows(lines), withLine ? 1 : 0);
     TAVU_CHECK_BOXES(fx);
 }
 

@@ -30,6 +30,12 @@
 #include "org/newuser.h"
 #include "org/staffregister.h"
 #include "org/userregister.h"
+#include "repairs/dispatchlist.h"
+#include "repairs/newdispatch.h"
+#include "repairs/newnotice.h"
+#include "repairs/noticeline.h"
+#include "repairs/noticelist.h"
+#include "repairs/repairreturn.h"
 #include "suppliers/companyregister.h"
 #include "suppliers/editcompany.h"
 #include "suppliers/newcompany.h"
@@ -81,7 +87,13 @@ const StartupWindow startupTable[] = {
     {"new_rec_frm", make<materials::NewReceipt>},
     {"pay_list_frm", make<materials::IssueList>},
     {"rec_list_frm", make<materials::ReceiptList>},
+    {"rep_info_frm", make<repairs::NoticeList>},
+    {"add_inform_frm", make<repairs::NewNotice>},
+    {"add_inform_item", make<repairs::NoticeLine>},
+    {"dur_rep_frm", make<repairs::DispatchList>},
+    {"add_rep_frm", make<repairs::NewDispatch>},
     {"find_dept_frm", make<org::DepartmentFinder>},
+    {"rec_rep_frm", make<repairs::RepairReturn>},
     {"add_dur_item_frm", make<durables::NewDurableItem>},
     {"edit_inv_frm", make<materials::EditMaterial>},
     {"edit_comp_frm", make<suppliers::EditCompany>},

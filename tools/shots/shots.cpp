@@ -96,6 +96,33 @@ void sampleRows(QSqlDatabase db)
         "'คอนกรีต','เมทัลชีท'),"
         "('0000000003','โกดังพัสดุ','000002','ได้รับบริจาค',1200000,400,'สี่เหลี่ยมจัตุรัส',"
         "'คอนกรีตเสริมเหล็ก','สังกะสี','คอนกรีต','สังกะสี')",
+        // repairs: a notice and a dispatch saved, with prices partly entered; one notice
+        // line and one dispatch item with its job still staged
+        "insert into durable(serialno,durname,unitprice,unitname,durgroupid,durtypeid) values"
+        "('NB-E14','คอมพิวเตอร์โน้ตบุ๊ก',25900,'เครื่อง','0001','0001'),"
+        "('PR-M404','เครื่องพิมพ์เลเซอร์',8900,'เครื่อง','0001','0001')",
+        "insert into durable2(durid,serialno,status_id,durgroupid,durtypeid) values"
+        "('NB-E140000000001','NB-E14',4,'0001','0001'),"
+        "('NB-E140000000002','NB-E14',4,'0001','0001'),"
+        "('PR-M4040000000003','PR-M404',4,'0001','0001'),"
+        "('PR-M4040000000004','PR-M404',3,'0001','0001')",
+        "insert into durableinformrepair(durinrepairid,durinrepairdate,emprepair) values"
+        "('IR2569/001','2026-11-02','020002')",
+        "insert into durableinformrepair2(durinrepairid,durid,repairdescription) values"
+        "('IR2569/001','NB-E140000000001','จอภาพมีเส้นสีขึ้นตลอดเวลา'),"
+        "('IR2569/001','NB-E140000000002','เปิดไม่ติด แบตเตอรี่บวม'),"
+        "('IR2569/001','PR-M4040000000003','กระดาษติดบ่อย ดึงกระดาษไม่เข้า'),"
+        "('tmp','PR-M4040000000004','หมึกพิมพ์ซีด พิมพ์ไม่ชัด')",
+        "insert into durablerepair(durrepairid,durrepairdate,departid,compid) values"
+        "('RP2569/001','2026-11-10','0004','0002')",
+        "insert into durablerepair2(durrepairid,durid,price) values"
+        "('RP2569/001','NB-E140000000002',1850),('RP2569/001','PR-M4040000000003',0),"
+        "('tmp','NB-E140000000001',0)",
+        "insert into durablerepair3(durrepairid,durid,repairdescription,price) values"
+        "('RP2569/001','NB-E140000000002','เปลี่ยนแบตเตอรี่',1500),"
+        "('RP2569/001','NB-E140000000002','ทำความสะอาดพัดลมระบายความร้อน',350),"
+        "('RP2569/001','PR-M4040000000003','เปลี่ยนลูกยางดึงกระดาษ',0),"
+        "('tmp','NB-E140000000001','เปลี่ยนจอภาพ',0)",
     };
     QSqlQuery q(db);
     for (const QString& r : rows)
@@ -171,6 +198,8 @@ int main(int argc, char* argv[])
             app.get<durables::EditDurable>(name).edit("PR-M404");
         if (name == "add_dur_item_frm")
             app.get<durables::NewDurableItem>(name).addFor("PR-M404");
+        if (name == "rec_rep_frm") // opened from the dispatch list, on its current dispatch
+            app.window("dur_rep_frm")->findChild<QPushButton*>("rec_rep_btn")->click();
         ok = save(w, folder) && ok;
         w->hide();
     }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/listquery.h"
+#include "data/query.h"
+#include "ui/window.h"
+
+#include <memory>
+
+namespace Ui {
+class rec_rep_frm;
+}
+
+namespace repairs {
+
+// Takes the prices of the repair jobs of one dispatch as its items come back: each job's
+// price once, each item's price the sum of its jobs. An item whose last job is priced is
+// free (1) again.
+class RepairReturn : public ui::Window {
+    Q_OBJECT
+public:
+    explicit RepairReturn(ui::App& app);
+    ~RepairReturn() override;
+
+    // Opens the window on the items and jobs of that dispatch.
+    void enterPrices(const QString& dispatchId);
+
+protected:
+    void load() override;
+
+private slots:
+    void savePrice();
+
+private:
+    std::unique_ptr<Ui::rec_rep_frm> m_ui;
+    data::ListQuery m_items; // of the dispatch
+    data::ListQuery m_jobs;  // of the current item
+    data::Query m_query;
+    QString m_dispatchId;
+};
+
+} // namespace repairs

@@ -2,6 +2,11 @@
 
 #include "app/aboutbox.h"
 #include "app/mainwindow.h"
+#include "durables/durablereceiptlist.h"
+#include "durables/loanlist.h"
+#include "durables/newdurablereceipt.h"
+#include "durables/newloan.h"
+#include "durables/receiptitem.h"
 #include "materials/editmaterial.h"
 #include "materials/materialcatalogue.h"
 #include "materials/newmaterial.h"
@@ -53,6 +58,11 @@ const StartupWindow startupTable[] = {
     {"edit_emp_frm", make<org::EditUser>},
     {"new_rec_frm", make<materials::NewReceipt>},
     {"rec_list_frm", make<materials::ReceiptList>},
+    {"rec_dur_frm", make<durables::DurableReceiptList>},
+    {"new_rec_dur_frm", make<durables::NewDurableReceipt>},
+    {"add_item_frm", make<durables::ReceiptItem>},
+    {"bor_list_frm", make<durables::LoanList>},
+    {"new_bor_frm", make<durables::NewLoan>},
     {"find_dept_frm", make<org::DepartmentFinder>},
     {"edit_inv_frm", make<materials::EditMaterial>},
     {"edit_comp_frm", make<suppliers::EditCompany>},

@@ -513,10 +513,11 @@ void TestLoans::failingStatementLeavesAllAsItWas()
     openNew(fx);
     stage(fx, "FREE-1");
     fillHeader(fx, "L2");
+    if (step == "stage")
+        fx.exec("update durable2 set status_id = 1 where durid = 'DAMAGED-1'");
     fx.failOn(table, event);
     const QString list = QStringLiteral("bor_list_frm/item_list");
     if (step == "stage") {
-        fx.exec("update durable2 set status_id = 1 where durid = 'DAMAGED-1'");
         stage(fx, "DAMAGED-1");
     } else if (step == "remove") {
         fx.msg.answerYes();
@@ -549,8 +550,10 @@ void TestLoans::failingStatementLeavesAllAsItWas()
     QVERIFY(fx.window("new_bor_frm")->isVisible());
     QCOMPARE(fx.rows(lines), 1);
     QCOMPARE(fx.text("new_bor_frm/bor_id"), QString("L2"));
-    if (step == "stage")
+    if (step == "stage") {
         QCOMPARE(fx.count("durableborrow2", "durid = 'DAMAGED-1'"), 0);
+        QCOMPARE(status(fx, "DAMAGED-1"), 1);
+    }
     TAVU_CHECK_BOXES(fx);
 }
 

@@ -4,10 +4,15 @@
 #include "app/backupwindow.h"
 #include "app/mainwindow.h"
 #include "app/restorewindow.h"
+#include "durables/durablereceiptlist.h"
 #include "durables/durableregister.h"
 #include "durables/editdurable.h"
+#include "durables/loanlist.h"
 #include "durables/newdurable.h"
 #include "durables/newdurableitem.h"
+#include "durables/newdurablereceipt.h"
+#include "durables/newloan.h"
+#include "durables/receiptitem.h"
 #include "estate/buildingregister.h"
 #include "estate/editbuilding.h"
 #include "estate/editdocument.h"
@@ -87,6 +92,11 @@ const StartupWindow startupTable[] = {
     {"new_rec_frm", make<materials::NewReceipt>},
     {"pay_list_frm", make<materials::IssueList>},
     {"rec_list_frm", make<materials::ReceiptList>},
+    {"rec_dur_frm", make<durables::DurableReceiptList>},
+    {"new_rec_dur_frm", make<durables::NewDurableReceipt>},
+    {"add_item_frm", make<durables::ReceiptItem>},
+    {"bor_list_frm", make<durables::LoanList>},
+    {"new_bor_frm", make<durables::NewLoan>},
     {"rep_info_frm", make<repairs::NoticeList>},
     {"add_inform_frm", make<repairs::NewNotice>},
     {"add_inform_item", make<repairs::NoticeLine>},

@@ -128,6 +128,42 @@ void sampleRows(QSqlDatabase db)
     for (const QString& r : rows)
         if (!q.exec(r))
             std::fprintf(stderr, "sample row: %s\n", qPrintable(q.lastError().text()));
+    // Durable receipts and loans, with the models and numbered items they name; a group
+    // and type only where none stands under those ids yet.
+    const QStringList durableMovements{
+        "insert into durablegroup(durgroupid,durgroupname) select '0001','ครุภัณฑ์สำนักงาน' "
+        "where not exists (select 1 from durablegroup where durgroupid = '0001')",
+        "insert into durabletype(durtypeid,durtypename,durgroupid) select '0001','คอมพิวเตอร์',"
+        "'0001' where not exists (select 1 from durabletype where durtypeid = '0001')",
+        "insert into durable(serialno,durname,unitprice,unitname,durgroupid,durtypeid) values"
+        "('NB2569A01','เครื่องคอมพิวเตอร์โน้ตบุ๊ก',28500,'เครื่อง','0001','0001'),"
+        "('PR-LJ0150','เครื่องพิมพ์เลเซอร์ ขาวดำ',8900.5,'เครื่อง','0001','0001')",
+        "insert into durable2(count,durid,serialno,status_id,durgroupid,durtypeid) values"
+        "(9001,'NB2569A010000009001','NB2569A01',2,'0001','0001'),"
+        "(9002,'NB2569A010000009002','NB2569A01',1,'0001','0001'),"
+        "(9003,'PR-LJ01500000009003','PR-LJ0150',1,'0001','0001'),"
+        "(9004,'NB2569A010000009004','NB2569A01',2,'0001','0001'),"
+        "(9005,'PR-LJ01500000009005','PR-LJ0150',1,'0001','0001')",
+        "insert into durablereceive(durreceiveid,durreceivedate,compid,promiseno,invoiceno,"
+        "gettype,byear,totalprice) values('RD2569/001','2026-11-02','0001','สญ 15/2569',"
+        "'IV-7781','ตกลงราคา','2570',65900.5)",
+        "insert into durablereceive(durreceiveid,durreceivedate,gettype,byear,totalprice) "
+        "values('RD2569/002','2026-11-20','รับบริจาค','2570',28500)",
+        "insert into durablereceive2(durreceiveid,durid,durname,price,gexpire) values"
+        "('RD2569/001','NB2569A010000009001','เครื่องคอมพิวเตอร์โน้ตบุ๊ก',28500,'2028-11-02'),"
+        "('RD2569/001','NB2569A010000009002','เครื่องคอมพิวเตอร์โน้ตบุ๊ก',28500,'2028-11-02'),"
+        "('RD2569/001','PR-LJ01500000009003','เครื่องพิมพ์เลเซอร์ ขาวดำ',8900.5,'2027-11-02'),"
+        "('RD2569/002','NB2569A010000009004','เครื่องคอมพิวเตอร์โน้ตบุ๊ก',28500,'2027-11-20'),"
+        "('tmp','PR-LJ01500000009005','เครื่องพิมพ์เลเซอร์ ขาวดำ',8900.5,'2027-12-11')",
+        "insert into durableborrow(durbowid,durbowdate,departid,empborrowid,emppermitid) "
+        "values('BR2569/001','2026-12-01','0003','020002','010001')",
+        "insert into durableborrow2(durbowid,durid,bor_status_id) values"
+        "('BR2569/001','NB2569A010000009001',1),('BR2569/001','PR-LJ01500000009003',2),"
+        "('tmp','NB2569A010000009004',1)",
+    };
+    for (const QString& r : durableMovements)
+        if (!q.exec(r))
+            std::fprintf(stderr, "sample row: %s\n", qPrintable(q.lastError().text()));
     // The names get their sort keys, as rows another tool wrote get them at an opening.
     try {
         data::Transaction t(db);

@@ -1,0 +1,57 @@
+#include "durables/durablereceiptlist.h"
+
+#include "ui/bound.h"
+#include "ui/grid.h"
+
+#include "ui_durablereceiptlist.h"
+
+namespace durables {
+
+DurableReceiptList::DurableReceiptList(ui::App& app)
+    : Window(app, Reload::AtCreation), m_ui(std::make_unique<Ui::rec_dur_frm>()),
+      m_receipts(app.db(), QStringLiteral("rec_query"), this),
+      m_lines(app.db(), QStringLiteral("table1"), this),
+      m_company(app.db(), QStringLiteral("table2"), this)
+{
+    m_ui->setupUi(this);
+    m_lines.setMaster(&m_receipts, {QStringLiteral("durreceiveid")});
+    m_company.setMaster(&m_receipts, {QStringLiteral("compid")});
+
+    m_ui->rec_list->setList(&m_receipts,
+                            {{QStringLiteral("DurReceiveID"), 10, QStringLiteral("เลขที่ใบรับครุภัณฑ์")},
+                             {QStringLiteral("DurReceiveDate"), 18, QStringLiteral("วันที่รับ")},
+                             {QStringLiteral("PromiseNo"), 12, QStringLiteral("เลขที่ใบสัญญา")}});
+    m_ui->prom_id->bind(&m_receipts, QStringLiteral("PromiseNo"));
+    m_ui->rec_date->bind(&m_receipts, QStringLiteral("DurReceiveDate"));
+    m_ui->invoice_id->bind(&m_receipts, QStringLiteral("InvoiceNo"));
+    m_ui->get_by->bind(&m_receipts, QStringLiteral("GetType"));
+    m_ui->comp_name->bind(&m_company, QStringLiteral("CompName"));
+    m_ui->byear->bind(&m_receipts, QStringLiteral("BYear"));
+    m_ui->t_price->bind(&m_receipts, QStringLiteral("TotalPrice"));
+    m_ui->navi->setList(&m_receipts, app);
+    // An item number is a serial number of up to 20 characters and a count of 10 digits.
+    m_ui->item_list->setList(&m_lines,
+                             {{QStringLiteral("DurID"), 30, QStringLiteral("เลขที่ครุภัณฑ์")},
+                              {QStringLiteral("durname"), 50, QStringLiteral("ครุภัณฑ์")},
+                              {QStringLiteral("Price"), 20, QStringLiteral("ราคา")},
+                              {QStringLiteral("GExpire"), 18, QStringLiteral("วันสิ้นสุดการรับประกัน")}});
+
+    connect(m_ui->new_rec_btn, &QPushButton::clicked, this, &DurableReceiptList::newReceipt);
+}
+
+DurableReceiptList::~DurableReceiptList() = default;
+
+// The lists open once, at start; a save re-opens the receipts, and the lines and the
+// company follow the current receipt.
+void DurableReceiptList::load()
+{
+    m_lines.openWith(QStringLiteral("select rowid, * from durablereceive2 where durreceiveid = ?"));
+    m_company.openWith(QStringLiteral("select * from company where compid = ?"));
+    m_receipts.openWith(QStringLiteral("select * from durablereceive"));
+}
+
+void DurableReceiptList::reload() { m_receipts.open(); }
+
+void DurableReceiptList::newReceipt() { m_app.showModal(QStringLiteral("new_rec_dur_frm")); }
+
+} // namespace durables

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/listquery.h"
+#include "ui/window.h"
+
+#include <memory>
+
+namespace Ui {
+class rec_dur_frm;
+}
+
+namespace durables {
+
+// The saved durable receipts: the receipt grid with its header boxes, and under it the
+// received items of the current receipt and the name of its company. "เพิ่มรายการใหม่"
+// writes a new receipt.
+class DurableReceiptList : public ui::Window {
+    Q_OBJECT
+public:
+    explicit DurableReceiptList(ui::App& app);
+    ~DurableReceiptList() override;
+
+    // Lists the receipts again, after a new one was saved.
+    void reload();
+
+protected:
+    void load() override;
+
+private slots:
+    void newReceipt();
+
+private:
+    std::unique_ptr<Ui::rec_dur_frm> m_ui;
+    data::ListQuery m_receipts;
+    data::ListQuery m_lines;   // lines of the current receipt
+    data::ListQuery m_company; // company of the current receipt
+};
+
+} // namespace durables

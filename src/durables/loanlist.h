@@ -1,0 +1,52 @@
+#pragma once
+
+#include "data/listquery.h"
+#include "data/query.h"
+#include "ui/window.h"
+
+#include <memory>
+
+namespace Ui {
+class bor_list_frm;
+}
+
+namespace durables {
+
+// The saved loans with their department, borrower and approving officer, and the items
+// of the current loan, each returned or its return cancelled line by line.
+// "เพิ่มรายการยืมครุภัณฑ์" writes a new loan.
+class LoanList : public ui::Window {
+    Q_OBJECT
+public:
+    explicit LoanList(ui::App& app);
+    ~LoanList() override;
+
+    // Lists the loans again, after a new one was saved.
+    void reload();
+
+protected:
+    void load() override;
+
+private slots:
+    void newLoan();
+    void returnItem();
+    void cancelReturn();
+
+private:
+    // The current line's borrow status and its item's status, as the file holds them now.
+    struct LineState {
+        qint64 rowid = 0;
+        QString durid;
+        int line = 0;
+        int item = 0;
+    };
+    LineState currentLine();
+
+    std::unique_ptr<Ui::bor_list_frm> m_ui;
+    data::ListQuery m_loans;
+    data::ListQuery m_approver; // the approving officer of the current loan
+    data::ListQuery m_lines;    // lines of the current loan
+    data::Query m_query;
+};
+
+} // namespace durables

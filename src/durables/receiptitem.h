@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/query.h"
+#include "ui/window.h"
+
+#include <memory>
+
+namespace Ui {
+class add_item_frm;
+}
+
+namespace durables {
+
+// Stages the pieces of one model on the durable receipt being written: each piece is a
+// new free item, numbered from the model's serial number and its own count, and a line
+// under "tmp" at the model's unit price.
+class ReceiptItem : public ui::Window {
+    Q_OBJECT
+public:
+    explicit ReceiptItem(ui::App& app);
+    ~ReceiptItem() override;
+
+protected:
+    void load() override;
+
+private slots:
+    void findDurable();
+    void stage();
+
+private:
+    std::unique_ptr<Ui::add_item_frm> m_ui;
+    data::Query m_query;
+};
+
+} // namespace durables

@@ -28,7 +28,6 @@ NewLoan::NewLoan(ui::App& app)
     // An item number is a serial number of up to 20 characters and a count of 10 digits.
     m_ui->item_list->setList(&m_lines, {{QStringLiteral("durid"), 30, QStringLiteral("เลขที่ครุภัณฑ์")},
                                         {QStringLiteral("durname"), 30, QStringLiteral("ครุภัณฑ์")}});
-    // The durable goods window is the finder of item numbers; a build without it has none.
     // Only a listed line can be removed.
     connect(&m_lines, &data::ListQuery::currentChanged, this,
             [this](int row) { m_ui->del_btn->setEnabled(row >= 0); });

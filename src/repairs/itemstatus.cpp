@@ -14,24 +14,6 @@ Item findItem(data::Query& query, const QString& durid)
     return item;
 }
 
-void setStatus(data::Query& query, const QString& durid, ItemStatus status)
-{
-    query
-        .set(QStringLiteral("update durable2 set status_id = ? where durid = ?"),
-             {int(status), durid})
-        .exec();
-}
-
-void setStatusOfStaged(data::Query& query, const data::Staging& lines, ItemStatus status)
-{
-    query
-        .set(QStringLiteral("update durable2 set status_id = ? where durid in "
-                            "(select durid from %1 where %2 = 'tmp')")
-                 .arg(QLatin1String(lines.lines), QLatin1String(lines.docColumn)),
-             {int(status)})
-        .exec();
-}
-
 void freeWhenRepaired(data::Query& query, const QString& dispatchId, const QString& durid)
 {
     query

@@ -139,7 +139,7 @@ void NewDispatch::stageItem()
                  {item.durid})
             .exec();
         const qint64 rowid = m_query.lastInsertId();
-        setStatus(m_query, item.durid, ItemStatus::InRepair);
+        durables::setItemStatus(m_query, item.durid, ItemStatus::InRepair);
         t.commit();
 
         relistItems();
@@ -171,7 +171,7 @@ void NewDispatch::removeItem()
                          "delete from durablerepair3 where durid = ? and durrepairid = 'tmp'"),
                      {durid})
                 .exec();
-            setStatus(m_query, durid, ItemStatus::Damaged);
+            durables::setItemStatus(m_query, durid, ItemStatus::Damaged);
         }
         t.commit();
         relistItems();
@@ -276,7 +276,7 @@ void NewDispatch::cancel()
     m_app.handle([&] {
         data::Transaction t(m_app.db());
         // the items staged in the table, whatever the grid shows
-        setStatusOfStaged(m_query, items, ItemStatus::Damaged);
+        durables::setStagedItemsStatus(m_query, items, ItemStatus::Damaged);
         m_query.set(QStringLiteral("delete from durablerepair2 where durrepairid = 'tmp'")).exec();
         m_query.set(QStringLiteral("delete from durablerepair3 where durrepairid = 'tmp'")).exec();
         t.commit();

@@ -88,7 +88,7 @@ void NewNotice::removeLine()
         data::Transaction t(m_app.db());
         // a line saved meanwhile is no longer this notice's: its item keeps its status
         if (lines.removeLine(m_query, rowid))
-            setStatus(m_query, durid, ItemStatus::Free);
+            durables::setItemStatus(m_query, durid, ItemStatus::Free);
         t.commit();
         relistLines();
     });
@@ -150,7 +150,7 @@ void NewNotice::cancel()
     m_app.handle([&] {
         data::Transaction t(m_app.db());
         // the lines staged in the table, whatever the grid shows
-        setStatusOfStaged(m_query, lines, ItemStatus::Free);
+        durables::setStagedItemsStatus(m_query, lines, ItemStatus::Free);
         m_query.set(QStringLiteral("delete from durableinformrepair2 where durinrepairid = 'tmp'"))
             .exec();
         t.commit();

@@ -58,7 +58,7 @@ void NoticeLine::stageLine()
                                 "repairdescription) values('tmp',?,?)"),
                  {item.durid, description})
             .exec();
-        setStatus(m_query, item.durid, ItemStatus::Damaged);
+        durables::setItemStatus(m_query, item.durid, ItemStatus::Damaged);
         t.commit();
 
         m_app.get<NewNotice>(QStringLiteral("add_inform_frm")).relistLines();

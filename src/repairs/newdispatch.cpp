@@ -2,7 +2,6 @@
 
 #include "data/staging.h"
 #include "data/values.h"
-#include "durables/durableregister.h"
 #include "org/departmentfinder.h"
 #include "repairs/dispatchlist.h"
 #include "repairs/itemstatus.h"
@@ -51,7 +50,7 @@ NewDispatch::NewDispatch(ui::App& app)
     connect(&m_jobs, &data::ListQuery::currentChanged, this,
             [this](int row) { m_ui->del_des->setEnabled(row >= 0); });
 
-    connect(m_ui->find_dur, &QPushButton::clicked, this, &NewDispatch::findDurable);
+    // find_dur has no action: the form shows it disabled.
     connect(m_ui->find_dept, &QPushButton::clicked, this, &NewDispatch::findDepartment);
     connect(m_ui->find_comp, &QPushButton::clicked, this, &NewDispatch::findCompany);
     connect(m_ui->add_btn, &QPushButton::clicked, this, &NewDispatch::stageItem);
@@ -97,12 +96,6 @@ void NewDispatch::limitJobText()
         return;
     m_ui->rep_des->setPlainText(ui::cutToCharacters(text, jobTextLimit));
     m_ui->rep_des->moveCursor(QTextCursor::End);
-}
-
-void NewDispatch::findDurable()
-{
-    // The durable goods window as the finder of item numbers, as the notice's line window.
-    m_app.get<durables::DurableRegister>(QStringLiteral("dur_info_frm")).findDurable();
 }
 
 void NewDispatch::findDepartment()

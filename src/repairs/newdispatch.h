@@ -31,7 +31,6 @@ protected:
     void reject() override;
 
 private slots:
-    void findDurable();
     void findDepartment();
     void findCompany();
     void stageItem();

@@ -173,8 +173,8 @@ void TestDispatch::windowsReachedFromMain()
     QCOMPARE(fx.modal.shown.last(), QString("find_dept_frm"));
     fx.click("add_rep_frm/find_comp");
     QCOMPARE(fx.modal.shown.last(), QString("comp_info_frm"));
-    fx.click("add_rep_frm/find_dur");
-    QCOMPARE(fx.modal.shown.last(), QString("dur_info_frm"));
+    // the "..." beside the item number has no action: it is shown disabled
+    QVERIFY(!fx.widget<QPushButton>("add_rep_frm/find_dur")->isEnabled());
     QVERIFY(!fx.widget<QPushButton>("add_rep_frm/del_btn")->isEnabled());
     QVERIFY(!fx.widget<QPushButton>("add_rep_frm/del_des")->isEnabled());
     QCOMPARE(fx.widget<QDateEdit>("add_rep_frm/rep_date")->date(), QDate::currentDate());

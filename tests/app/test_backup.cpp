@@ -80,7 +80,8 @@ void chooseFolder(Fixture& fx, const QString& window, const QString& folder, QSt
 // Files a copy may leave behind while it is written.
 QStringList leftovers(const QString& folder)
 {
-    return QDir(folder).entryList({"*.part", "*-journal", "*.new"}, QDir::Files | QDir::Hidden);
+    return QDir(folder).entryList({"*.part", "*-journal", "*-wal", "*-shm", "*.new"},
+                                  QDir::Files | QDir::Hidden);
 }
 
 // A folder the program cannot write into: one made read-only, or, for a user whom no
@@ -100,7 +101,7 @@ void backUpInto(Fixture& fx, const QString& folder, const QString& drive = {})
     fx.click("backup_frm/sav_btn");
 }
 
-enum class Chosen { Backup, TextFile, OtherProgram, CutShort, Database, None };
+enum class Chosen { Backup, WalBackup, TextFile, OtherProgram, CutShort, Database, None };
 
 } // namespace
 
@@ -164,6 +165,12 @@ void TestBackup::copyOfTheOpenDatabase()
         db.close();
     }
     QSqlDatabase::removeDatabase("copy");
+    // The full check reads a copy in a folder of any name.
+    const QString odd = folder.filePath("สำรอง #1 ?50%");
+    QVERIFY(QDir().mkpath(odd));
+    QVERIFY(QFile::copy(copy, odd + "/tavu2004.mdb"));
+    QCOMPARE(data::databaseFileProblem(odd + "/tavu2004.mdb", true), QString());
+    QCOMPARE(leftovers(odd), QStringList{});
     // The program goes on with its own file.
     addCompany(fx, "0010", "บริษัท ต่อจากนั้น จำกัด");
     QCOMPARE(fx.count("company", "compid = ?", {"0010"}), 1);
@@ -306,6 +313,8 @@ void TestBackup::restore_data()
     QTest::addColumn<bool>("failureShown");
     const auto none = Result::Copied;
     QTest::newRow("a good backup") << Chosen::Backup << 1 << 0 << none << false;
+    // a copy that an SQLite tool switched to write-ahead logging
+    QTest::newRow("a backup in WAL mode") << Chosen::WalBackup << 1 << 0 << none << false;
     QTest::newRow("a text file") << Chosen::TextFile << 1 << 0 << none << true;
     QTest::newRow("another program's") << Chosen::OtherProgram << 1 << 0 << none << true;
     QTest::newRow("a backup cut short") << Chosen::CutShort << 1 << 0 << none << true;
@@ -342,6 +351,22 @@ void TestBackup::restore()
     case Chosen::Backup:
         QVERIFY(QFile::copy(folder.filePath("backup"), file));
         break;
+    case Chosen::WalBackup: {
+        QVERIFY(QFile::copy(folder.filePath("backup"), file));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "wal");
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("pragma journal_mode=wal") && q.next());
+            QCOMPARE(q.value(0).toString(), QString("wal"));
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("wal");
+        QCOMPARE(leftovers(folder.path()), QStringList{});
+        break;
+    }
     case Chosen::TextFile:
         write(file, "ไม่ใช่ฐานข้อมูล\n");
         break;
@@ -379,7 +404,8 @@ void TestBackup::restore()
         fx.files.stopAt(stopRun, 1, stop);
     fx.click("rollback_frm/sav_btn");
 
-    const bool replaced = chosen == Chosen::Backup && answer == 1 && stopRun == 0;
+    const bool replaced =
+        (chosen == Chosen::Backup || chosen == Chosen::WalBackup) && answer == 1 && stopRun == 0;
     QCOMPARE(fx.msg.takeInfo(), restartText);
     if (!replaced)
         QCOMPARE(fx.msg.takeInfo(), cancelled);

@@ -336,6 +336,22 @@ QString fileProblem(const QString& path, bool fullCheck, const QString& shownAs,
     return problem;
 }
 
+// A program that ended in the middle of a write (a power cut, a kill) leaves the journal
+// of that write beside the file. The engine takes the write back at the next opening that
+// may write, and until then a read-only look at the file fails; so a journal left
+// behind is played back first, as any SQLite tool would do on opening the file.
+void takeBackInterruptedWrite(const QString& path)
+{
+    const QFileInfo journal(path + QStringLiteral("-journal"));
+    if (!journal.exists() || journal.size() == 0 || !hasSqliteHeader(path) || !writable(path))
+        return;
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE, nullptr) ==
+        SQLITE_OK)
+        sqlite3_exec(h, "select count(*) from sqlite_schema", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+}
+
 } // namespace
 
 QString databaseFileProblem(const QString& path, bool fullCheck, const QString& shownAs)
@@ -346,6 +362,7 @@ QString databaseFileProblem(const QString& path, bool fullCheck, const QString& 
 
 bool Database::openChecked(const QString& path)
 {
+    takeBackInterruptedWrite(path);
     // Look at the file read-only first: a file that is refused is not written at all.
     int version = 0;
     m_error = fileProblem(path, false, path, &version);

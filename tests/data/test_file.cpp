@@ -15,6 +15,8 @@
 #include <QtTest>
 
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -144,6 +146,7 @@ private slots:
     void readOnlyRefusedUntouched_data();
     void readOnlyRefusedUntouched();
     void damagedFileCalledDamaged();
+    void interruptedWriteTakenBack();
     void passwordHashes();
 };
 
@@ -367,6 +370,42 @@ void TestFile::damagedFileCalledDamaged()
     QVERIFY2(db.error().contains("malformed"), qPrintable(db.error()));
     QVERIFY2(!db.error().contains("ไม่ใช่ฐานข้อมูลของโปรแกรมนี้"), qPrintable(db.error()));
     QCOMPARE(contentOf(path), before);
+}
+
+// A program killed in the middle of a write leaves the file half written with its journal
+// beside it; the next start takes the write back and opens the file as it was before.
+void TestFile::interruptedWriteTakenBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tavu2004.mdb");
+    QVERIFY(makeFile(path));
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // With a cache of a page or two, the write goes to the file before its commit; the
+        // process then dies without committing, as a killed program does.
+        PlainSqlite writer(path);
+        writer.exec("pragma cache_size=2; begin; with recursive n(i) as (select 1 union all "
+                    "select i + 1 from n where i < 3000) insert into company(compname) "
+                    "select 'บริษัท ' || i from n");
+        _exit(0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(QFileInfo(path + "-journal").size() > 0);
+    {
+        // Until the write is taken back, a look at the file read-only fails.
+        PlainSqlite readOnly(path, SQLITE_OPEN_READONLY);
+        QVERIFY(readOnly.column("select count(*) from company").first().startsWith("error: "));
+    }
+    data::Database db("after a kill");
+    QVERIFY2(db.open(path), qPrintable(db.error()));
+    QSqlQuery q(db.connection());
+    QVERIFY(q.exec("select count(*) from company") && q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+    QVERIFY(q.exec("pragma integrity_check") && q.next());
+    QCOMPARE(q.value(0).toString(), QString("ok"));
+    QVERIFY(!QFile::exists(path + "-journal"));
 }
 
 void TestFile::passwordHashes()

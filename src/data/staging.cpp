@@ -16,12 +16,17 @@ bool Staging::any(Query& q) const
     return !q.isEmpty();
 }
 
-bool Staging::removeLine(Query& q, qint64 rowid) const
+bool Staging::removeLine(Query& q, qint64 rowid,
+                         const QList<std::pair<QString, QVariant>>& listed) const
 {
-    q.set(QStringLiteral("delete from %1 where rowid = ? and %2 = 'tmp'")
-              .arg(QLatin1String(lines), QLatin1String(docColumn)),
-          {rowid})
-        .exec();
+    QString sql = QStringLiteral("delete from %1 where rowid = ? and %2 = 'tmp'")
+                      .arg(QLatin1String(lines), QLatin1String(docColumn));
+    QVariantList values{rowid};
+    for (const auto& [column, value] : listed) {
+        sql += QStringLiteral(" and %1 = ?").arg(column);
+        values << value;
+    }
+    q.set(sql, values).exec();
     return q.rowsAffected() == 1;
 }
 

@@ -2,7 +2,11 @@
 
 #include "data/query.h"
 
+#include <QList>
 #include <QString>
+#include <QVariant>
+
+#include <utility>
 
 namespace data {
 
@@ -16,8 +20,11 @@ struct Staging {
     QString listSql() const;
     // whether any line is staged
     bool any(Query& q) const;
-    // removes the one line with this rowid while it is still staged; false when it is not
-    bool removeLine(Query& q, qint64 rowid) const;
+    // Removes the one line with this rowid while it is still staged and still holds the
+    // values the window listed of it (column, value); false when it is not. Another tool's
+    // VACUUM renumbers rowids, so a rowid alone could name another staged line.
+    bool removeLine(Query& q, qint64 rowid,
+                    const QList<std::pair<QString, QVariant>>& listed) const;
     // moves every staged line to the saved document
     void rekey(Query& q, const QString& documentId) const;
 };

@@ -102,7 +102,7 @@ void NewDurableReceipt::removeLine()
     const QString durid = m_lines.field(QStringLiteral("durid"));
     m_app.handle([&] {
         data::Transaction t(m_app.db());
-        if (lines.removeLine(m_query, rowid))
+        if (lines.removeLine(m_query, rowid, {{QStringLiteral("durid"), durid}}))
             m_query.set(QStringLiteral("delete from durable2 where durid = ?"), {durid}).exec();
         t.commit();
         showStaged();

@@ -131,7 +131,7 @@ void NewLoan::removeLine()
     const QString durid = m_lines.field(QStringLiteral("durid"));
     m_app.handle([&] {
         data::Transaction t(m_app.db());
-        if (lines.removeLine(m_query, rowid))
+        if (lines.removeLine(m_query, rowid, {{QStringLiteral("durid"), durid}}))
             setItemStatus(m_query, durid, Free);
         t.commit();
         showStaged();

@@ -22,12 +22,13 @@ bool removeCurrentLine(ui::App& app, data::Query& q, const data::Staging& stagin
     const qint64 rowid = list.value(QStringLiteral("rowid")).toLongLong();
     const QString invid = list.field(QStringLiteral("invid"));
     const QString qtyText = list.field(qtyField);
+    const qint64 qty = data::wholeNumber(qtyText);
     qint64 change = 0;
-    if (__builtin_mul_overflow(data::wholeNumber(qtyText), qint64(stockSign), &change))
+    if (__builtin_mul_overflow(qty, qint64(stockSign), &change))
         throw data::InvalidNumber{qtyText};
 
     data::Transaction t(app.db());
-    if (staging.removeLine(q, rowid))
+    if (staging.removeLine(q, rowid, {{QStringLiteral("invid"), invid}, {qtyField, qty}}))
         moveOnHand(q, invid, change);
     t.commit();
     return true;

@@ -158,7 +158,7 @@ void NewDispatch::removeItem()
     m_app.handle([&] {
         data::Transaction t(m_app.db());
         // an item saved meanwhile is no longer this dispatch's: it keeps its jobs and status
-        if (items.removeLine(m_query, rowid)) {
+        if (items.removeLine(m_query, rowid, {{QStringLiteral("durid"), durid}})) {
             m_query
                 .set(QStringLiteral(
                          "delete from durablerepair3 where durid = ? and durrepairid = 'tmp'"),

@@ -87,7 +87,7 @@ void NewNotice::removeLine()
     m_app.handle([&] {
         data::Transaction t(m_app.db());
         // a line saved meanwhile is no longer this notice's: its item keeps its status
-        if (lines.removeLine(m_query, rowid))
+        if (lines.removeLine(m_query, rowid, {{QStringLiteral("durid"), durid}}))
             durables::setItemStatus(m_query, durid, ItemStatus::Free);
         t.commit();
         relistLines();

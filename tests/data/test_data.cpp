@@ -48,6 +48,7 @@ private slots:
     void characterLimitNeverSplitsACharacter_data();
     void characterLimitNeverSplitsACharacter();
     void stagingRemovesOnlyTheChosenLine();
+    void stagedLineRenumberedIsNotTaken();
     void listReadsPagesAndLeavesNoLock();
     void newFileGetsSchemaAndSeedRows();
     void foreignFileRefusedUntouched_data();
@@ -368,15 +369,34 @@ void TestData::stagingRemovesOnlyTheChosenLine()
     const auto& st = data::staged::invreceive2;
     q.set(st.listSql() + " and qty = 5").open();
     const qint64 rowid = q.value("rowid").toLongLong();
-    QVERIFY(st.removeLine(q, rowid));
-    QVERIFY(!st.removeLine(q, rowid)); // already gone
+    QVERIFY(!st.removeLine(q, rowid, {{"invid", "A"}, {"qty", 3}})); // not the line listed
+    QVERIFY(st.removeLine(q, rowid, {{"invid", "A"}, {"qty", 5}}));
+    QVERIFY(!st.removeLine(q, rowid, {{"invid", "A"}, {"qty", 5}})); // already gone
     QCOMPARE(fx.count("invreceive2", "receiveid = 'tmp'"), 1);
     const qint64 saved =
         fx.scalar("select rowid from invreceive2 where receiveid = 'R1'").toLongLong();
-    QVERIFY(!st.removeLine(q, saved)); // a saved line is not staged
+    QVERIFY(!st.removeLine(q, saved, {{"invid", "A"}, {"qty", 9}})); // a saved line is not staged
     st.rekey(q, "R2");
     QCOMPARE(fx.count("invreceive2", "receiveid = 'R2'"), 1);
     QVERIFY(!st.any(q));
+}
+
+// Another tool may renumber the rowids of the lines a window lists (VACUUM may, a rebuild
+// of the table does): the rowid the window holds may then be another staged line's, which
+// is left alone.
+void TestData::stagedLineRenumberedIsNotTaken()
+{
+    Fixture fx;
+    data::Query q(fx.app().db());
+    for (int qty : {3, 5})
+        fx.exec("insert into invreceive2(receiveid,invid,qty) values('tmp','A',?)", {qty});
+    const auto& st = data::staged::invreceive2;
+    const qint64 listedThree =
+        fx.scalar("select rowid from invreceive2 where receiveid = 'tmp' and qty = 3").toLongLong();
+    fx.exec("update invreceive2 set rowid = 1000 where rowid = ?", {listedThree});
+    fx.exec("update invreceive2 set rowid = ? where qty = 5", {listedThree});
+    QVERIFY(!st.removeLine(q, listedThree, {{"invid", "A"}, {"qty", 3}}));
+    QCOMPARE(fx.count("invreceive2", "receiveid = 'tmp'"), 2);
 }
 
 void TestData::newFileGetsSchemaAndSeedRows()

@@ -29,7 +29,7 @@ bool isDateColumn(const QString& field)
 {
     static const QSet<QString> dates{"receivedate",  "invpaydate", "durreceivedate",
                                      "durbowdate",   "gexpire",    "durinrepairdate",
-                                     "durrepairdate"};
+                                     "durrepairdate", "movedate"};
     return dates.contains(field.toLower());
 }
 

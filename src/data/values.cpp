@@ -27,8 +27,8 @@ QDate fromIsoDate(const QString& text) { return QDate::fromString(text, Qt::ISOD
 
 bool isDateColumn(const QString& field)
 {
-    static const QSet<QString> dates{"receivedate",  "invpaydate", "durreceivedate",
-                                     "durbowdate",   "gexpire",    "durinrepairdate",
+    static const QSet<QString> dates{"receivedate",   "invpaydate", "durreceivedate",
+                                     "durbowdate",    "gexpire",    "durinrepairdate",
                                      "durrepairdate", "movedate"};
     return dates.contains(field.toLower());
 }

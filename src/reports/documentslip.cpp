@@ -10,8 +10,7 @@
 namespace reports {
 
 DocumentSlip::DocumentSlip(ui::App& app)
-    : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::slip_frm>()),
-      m_query(app.db())
+    : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::slip_frm>()), m_query(app.db())
 {
     m_ui->setupUi(this);
     connect(m_ui->slip_view, &QPrintPreviewWidget::paintRequested, this,
@@ -165,8 +164,7 @@ Paper DocumentSlip::materialIssue()
               {QStringLiteral("payqty"), Format::Quantity},
               {QStringLiteral("unitname"), Format::Text}});
     p.totals = {{QStringLiteral("รวม"), QStringLiteral("%1 รายการ").arg(p.rows.size())}};
-    p.signatures = {QStringLiteral("ผู้เบิก"), QStringLiteral("ผู้อนุมัติ"),
-                    QStringLiteral("ผู้จ่ายวัสดุ")};
+    p.signatures = {QStringLiteral("ผู้เบิก"), QStringLiteral("ผู้อนุมัติ"), QStringLiteral("ผู้จ่ายวัสดุ")};
     return p;
 }
 
@@ -214,15 +212,14 @@ Paper DocumentSlip::loan()
     Paper p;
     p.title = QStringLiteral("ใบยืมครุภัณฑ์");
     m_query
-        .set(QStringLiteral(
-                 "select h.durbowid, h.durbowdate,\n"
-                 " (select deptname from department where deptid = h.departid limit 1)\n"
-                 "  as deptname,\n"
-                 " (select empname from employee where empid = h.empborrowid limit 1)\n"
-                 "  as borrower,\n"
-                 " (select empname from employee where empid = h.emppermitid limit 1)\n"
-                 "  as approver\n"
-                 "from durableborrow h where h.durbowid = ? limit 1"),
+        .set(QStringLiteral("select h.durbowid, h.durbowdate,\n"
+                            " (select deptname from department where deptid = h.departid limit 1)\n"
+                            "  as deptname,\n"
+                            " (select empname from employee where empid = h.empborrowid limit 1)\n"
+                            "  as borrower,\n"
+                            " (select empname from employee where empid = h.emppermitid limit 1)\n"
+                            "  as approver\n"
+                            "from durableborrow h where h.durbowid = ? limit 1"),
              {m_documentId})
         .open();
     p.facts = {{QStringLiteral("เลขที่ใบยืมครุภัณฑ์"), m_query.field(QStringLiteral("durbowid"))},
@@ -250,8 +247,7 @@ Paper DocumentSlip::loan()
               {QStringLiteral("serialno"), Format::Text},
               {QStringLiteral("status_name"), Format::Text}});
     p.totals = {{QStringLiteral("รวม"), QStringLiteral("%1 รายการ").arg(p.rows.size())}};
-    p.signatures = {QStringLiteral("ผู้ยืม"), QStringLiteral("ผู้อนุมัติ"),
-                    QStringLiteral("เจ้าหน้าที่พัสดุ")};
+    p.signatures = {QStringLiteral("ผู้ยืม"), QStringLiteral("ผู้อนุมัติ"), QStringLiteral("เจ้าหน้าที่พัสดุ")};
     return p;
 }
 

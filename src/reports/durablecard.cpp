@@ -176,12 +176,11 @@ Paper DurableCard::paper()
                  {QStringLiteral("จำนวนเงิน"), 13, Qt::AlignRight}};
     m_query.set(historySql, historyValues()).open();
     for (bool more = !m_query.isEmpty(); more; more = m_query.next())
-        p.rows << PaperRow{{shortDate(m_query.value(QStringLiteral("movedate"))),
-                            m_query.field(QStringLiteral("docid")),
-                            m_query.field(QStringLiteral("event")),
-                            m_query.field(QStringLiteral("party")),
-                            m_query.field(QStringLiteral("detail")),
-                            moneyText(m_query.value(QStringLiteral("amount")))}};
+        p.rows << PaperRow{
+            {shortDate(m_query.value(QStringLiteral("movedate"))),
+             m_query.field(QStringLiteral("docid")), m_query.field(QStringLiteral("event")),
+             m_query.field(QStringLiteral("party")), m_query.field(QStringLiteral("detail")),
+             moneyText(m_query.value(QStringLiteral("amount")))}};
     p.signatures = {QStringLiteral("เจ้าหน้าที่พัสดุ"), QStringLiteral("หัวหน้าเจ้าหน้าที่พัสดุ")};
     return p;
 }

@@ -7,8 +7,7 @@
 namespace reports {
 
 OfficeSettings::OfficeSettings(ui::App& app)
-    : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::office_frm>()),
-      m_query(app.db())
+    : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::office_frm>()), m_query(app.db())
 {
     m_ui->setupUi(this);
     connect(m_ui->sav_btn, &QPushButton::clicked, this, &OfficeSettings::save);

@@ -61,9 +61,9 @@ QString shortDate(const QVariant& value)
 
 QString longDate(const QDate& date)
 {
-    static const char* const months[] = {
-        "มกราคม", "กุมภาพันธ์", "มีนาคม",  "เมษายน",  "พฤษภาคม", "มิถุนายน",
-        "กรกฎาคม", "สิงหาคม",  "กันยายน", "ตุลาคม", "พฤศจิกายน", "ธันวาคม"};
+    static const char* const months[] = {"มกราคม",  "กุมภาพันธ์", "มีนาคม",    "เมษายน",
+                                         "พฤษภาคม", "มิถุนายน",  "กรกฎาคม",  "สิงหาคม",
+                                         "กันยายน",  "ตุลาคม",   "พฤศจิกายน", "ธันวาคม"};
     if (!date.isValid())
         return {};
     return QStringLiteral("%1 %2 %3")
@@ -212,9 +212,10 @@ private:
         const QFont small = paperFont(11);
         const qreal y = bottom() + mm(2);
         line(bottom() + mm(1), 0.2);
-        const QString printed = QStringLiteral("พิมพ์เมื่อ %1 เวลา %2 น.")
-                                    .arg(longDate(m_paper.printedAt.date()),
-                                         m_paper.printedAt.time().toString(QStringLiteral("HH:mm")));
+        const QString printed =
+            QStringLiteral("พิมพ์เมื่อ %1 เวลา %2 น.")
+                .arg(longDate(m_paper.printedAt.date()),
+                     m_paper.printedAt.time().toString(QStringLiteral("HH:mm")));
         text(printed, small, {0, y}, m_width / 2);
         text(QStringLiteral("หน้า %1/%2").arg(m_page).arg(qMax(m_pages, m_page)), small,
              {m_width / 2, y}, m_width / 2, Qt::AlignRight);
@@ -264,7 +265,8 @@ private:
         } else {
             for (int i = 0; i < m_columnW.size(); ++i) {
                 const Qt::Alignment align =
-                    head ? Qt::AlignHCenter : m_paper.columns.at(i).align & Qt::AlignHorizontal_Mask;
+                    head ? Qt::AlignHCenter
+                         : m_paper.columns.at(i).align & Qt::AlignHorizontal_Mask;
                 text(cells.value(i), font, {m_columnX.at(i) + pad, m_y + mm(0.8)},
                      m_columnW.at(i) - 2 * pad, align);
             }

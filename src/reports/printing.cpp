@@ -52,8 +52,7 @@ void savePaperPdf(ui::App& app, QWidget* owner, const Paper& paper)
                             .arg(QDir::toNativeSeparators(path), error));
         return;
     }
-    app.msg().info(
-        QStringLiteral("บันทึกแฟ้ม %1 เรียบร้อยแล้ว").arg(QDir::toNativeSeparators(path)));
+    app.msg().info(QStringLiteral("บันทึกแฟ้ม %1 เรียบร้อยแล้ว").arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace reports

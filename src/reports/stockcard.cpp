@@ -144,15 +144,16 @@ Paper StockCard::paper()
                  "from inv where invid = ?"),
              {m_invid})
         .open();
-    p.facts = {{QStringLiteral("เลขที่วัสดุ"), m_query.field(QStringLiteral("invid"))},
-               {QStringLiteral("ชื่อวัสดุ"), m_query.field(QStringLiteral("invname"))},
-               {QStringLiteral("กลุ่มวัสดุ"), m_query.field(QStringLiteral("groupname"))},
-               {QStringLiteral("ประเภทวัสดุ"), m_query.field(QStringLiteral("typename"))},
-               {QStringLiteral("หน่วยนับ"), m_query.field(QStringLiteral("unitname"))},
-               {QStringLiteral("ราคาต่อหน่วย"),
-                moneyText(m_query.value(QStringLiteral("unitprice"))) + QStringLiteral(" บาท")},
-               {QStringLiteral("จำนวนสูงสุด"), quantityText(m_query.value(QStringLiteral("highpoint")))},
-               {QStringLiteral("จำนวนต่ำสุด"), quantityText(m_query.value(QStringLiteral("lowpoint")))}};
+    p.facts = {
+        {QStringLiteral("เลขที่วัสดุ"), m_query.field(QStringLiteral("invid"))},
+        {QStringLiteral("ชื่อวัสดุ"), m_query.field(QStringLiteral("invname"))},
+        {QStringLiteral("กลุ่มวัสดุ"), m_query.field(QStringLiteral("groupname"))},
+        {QStringLiteral("ประเภทวัสดุ"), m_query.field(QStringLiteral("typename"))},
+        {QStringLiteral("หน่วยนับ"), m_query.field(QStringLiteral("unitname"))},
+        {QStringLiteral("ราคาต่อหน่วย"),
+         moneyText(m_query.value(QStringLiteral("unitprice"))) + QStringLiteral(" บาท")},
+        {QStringLiteral("จำนวนสูงสุด"), quantityText(m_query.value(QStringLiteral("highpoint")))},
+        {QStringLiteral("จำนวนต่ำสุด"), quantityText(m_query.value(QStringLiteral("lowpoint")))}};
     p.fileName = QStringLiteral("บัญชีวัสดุ ") + m_invid;
     p.columns = {{QStringLiteral("วัน เดือน ปี"), 12, Qt::AlignHCenter},
                  {QStringLiteral("รับจาก/จ่ายให้"), 30, Qt::AlignLeft},

@@ -15,7 +15,7 @@ namespace {
 // the group ("" for all) and the captions of the mark and of the totals. An item is
 // marked when its quantity on hand is at or under its low limit.
 const QString stockSql = QStringLiteral(
-    "with p(groupid, mark, typetotal, grouptotal, alltotal, items) as\n"
+    "with p(wanted, mark, typetotal, grouptotal, alltotal, items) as\n"
     " (select ?, ?, ?, ?, ?, ?),\n"
     "i as (select inv.invgroupid as groupid, inv.invtypeid as typeid,\n"
     "  coalesce((select invgroupname from invgroup g where g.invgroupid = inv.invgroupid\n"
@@ -29,7 +29,7 @@ const QString stockSql = QStringLiteral(
     "  invid, invname, invname_key as namekey, unitname, netqty, lowpoint, highpoint,\n"
     "  unitprice, coalesce(netqty, 0) * coalesce(unitprice, 0) as stockvalue,\n"
     "  case when netqty <= lowpoint then 1 else 0 end as low\n"
-    " from p, inv where p.groupid = '' or inv.invgroupid = p.groupid),\n"
+    " from p, inv where p.wanted = '' or inv.invgroupid = p.wanted),\n"
     "r as (\n"
     " select 0 as level, groupname, typename, invid, invname, unitname, netqty, lowpoint,\n"
     "  highpoint, unitprice, stockvalue, case when low = 1 then p.mark end as mark,\n"
@@ -110,8 +110,9 @@ void StockOnHand::load()
 {
     m_ui->gr_cbx->clear();
     m_ui->gr_cbx->addItem(QStringLiteral("ทุกกลุ่ม"), QString());
-    m_query.set(QStringLiteral("select invgroupid, invgroupname from invgroup\n"
-                               "order by invgroupname_key"))
+    m_query
+        .set(QStringLiteral("select invgroupid, invgroupname from invgroup\n"
+                            "order by invgroupname_key"))
         .open();
     for (bool more = !m_query.isEmpty(); more; more = m_query.next())
         m_ui->gr_cbx->addItem(m_query.field(QStringLiteral("invgroupname")),

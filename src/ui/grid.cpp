@@ -220,9 +220,9 @@ bool Grid::writeCsv(const QString& path, QString* error, int* rows) const
         while (q.next()) {
             fields.clear();
             for (int i = 0; i < at.size(); ++i)
-                fields << (at.at(i) < 0 ? QString()
-                                        : data::displayText(q.value(at.at(i)),
-                                                            m_columnList.at(i).field));
+                fields << (at.at(i) < 0
+                               ? QString()
+                               : data::displayText(q.value(at.at(i)), m_columnList.at(i).field));
             file.write(csvLine(fields).toUtf8());
             ++written;
         }

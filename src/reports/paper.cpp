@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <cmath>
@@ -105,16 +106,7 @@ public:
     {
         m_width = device->width();
         m_height = device->height();
-        int shares = 0;
-        for (const PaperColumn& c : paper.columns)
-            shares += qMax(1, c.share);
-        qreal x = 0;
-        for (const PaperColumn& c : paper.columns) {
-            const qreal w = m_width * qMax(1, c.share) / qMax(1, shares);
-            m_columnX << x;
-            m_columnW << w;
-            x += w;
-        }
+        placeColumns();
     }
 
     int run()
@@ -132,6 +124,74 @@ public:
 
 private:
     qreal mm(qreal v) const { return v * m_device->logicalDpiY() / 25.4; }
+
+    // The widest piece of the text that cannot be broken across lines (a word of Thai,
+    // which has no spaces between its words, as the line breaking finds them).
+    qreal widestWord(const QString& text, const QFontMetricsF& metrics) const
+    {
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        qreal widest = 0;
+        qsizetype from = 0;
+        for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) {
+            widest = qMax(widest, metrics.horizontalAdvance(text.mid(from, at - from).trimmed()));
+            from = at;
+        }
+        return widest;
+    }
+
+    // A figure, a date or an id: one piece that is never broken.
+    static bool plain(const QString& text)
+    {
+        for (QChar c : text) {
+            if (c.isSpace() || c.script() == QChar::Script_Thai)
+                return false;
+        }
+        return true;
+    }
+
+    // Each column takes its share of the width, but never less than the widest word of
+    // its title and of its cells: a figure, a date or an id is never broken. What a narrow
+    // column lacks, the wider ones give up; when even that is not enough, every column
+    // gives up alike.
+    void placeColumns()
+    {
+        int shares = 0;
+        for (const PaperColumn& c : m_paper.columns)
+            shares += qMax(1, c.share);
+        const QFontMetricsF titles(headFont(), m_device);
+        const QFontMetricsF cells(cellFont(true), m_device);
+        QList<qreal> least;
+        qreal total = 0;
+        for (int i = 0; i < m_paper.columns.size(); ++i) {
+            const PaperColumn& c = m_paper.columns.at(i);
+            qreal need = widestWord(c.title, titles);
+            for (const PaperRow& row : m_paper.rows) {
+                const QString& cell = row.cells.value(i);
+                need = qMax(need,
+                            plain(cell) ? cells.horizontalAdvance(cell) : widestWord(cell, cells));
+            }
+            least << qMin(m_width / 3, need + 2 * pad() + mm(0.5));
+            m_columnW << qMax(least.last(), m_width * qMax(1, c.share) / qMax(1, shares));
+            total += m_columnW.last();
+        }
+        qreal spare = 0;
+        for (int i = 0; i < m_columnW.size(); ++i)
+            spare += m_columnW.at(i) - least.at(i);
+        const qreal excess = total - m_width;
+        const qreal all = excess > spare ? m_width / (total - spare) : 1; // when spare is short
+        qreal x = 0;
+        for (int i = 0; i < m_columnW.size(); ++i) {
+            if (excess > spare)
+                m_columnW[i] = least.at(i) * all;
+            else if (excess > 0)
+                m_columnW[i] -= excess * (m_columnW.at(i) - least.at(i)) / spare;
+            m_columnX << x;
+            x += m_columnW.at(i);
+        }
+    }
+    qreal pad() const { return mm(1.2); }
+    static QFont headFont() { return paperFont(12, true); }
+    static QFont cellFont(bool bold) { return paperFont(12, bold); }
     qreal bottom() const { return m_height - mm(9); } // the footer below
 
     // A block of text wrapped to the width (at word boundaries where it can, anywhere
@@ -281,7 +341,7 @@ private:
         QStringList titles;
         for (const PaperColumn& c : m_paper.columns)
             titles << c.title;
-        const QFont font = paperFont(13, true);
+        const QFont font = headFont();
         const qreal h = cellHeight(titles, font, false);
         drawRow(titles, font, h, QColor(0xdd, 0xdd, 0xdd), false, true);
     }
@@ -291,7 +351,7 @@ private:
         if (m_paper.columns.isEmpty())
             return;
         const bool bold = kind == PaperRow::Kind::Subtotal || kind == PaperRow::Kind::Total;
-        const QFont font = paperFont(13, bold);
+        const QFont font = cellFont(bold);
         const qreal h = cellHeight(cells, font, spanning);
         if (m_y + h > bottom()) {
             nextPage();
@@ -334,8 +394,8 @@ private:
         // up to three signers a line, each over a dotted line with a place for the name
         const int perLine = int(qMin<qsizetype>(3, m_paper.signatures.size()));
         const qreal w = m_width / perLine;
-        const QString dots = QStringLiteral("ลงชื่อ ..............................................");
-        const QString named = QStringLiteral("(..............................................)");
+        const QString dots = QStringLiteral("ลงชื่อ ....................................");
+        const QString named = QStringLiteral("(....................................)");
         m_y += mm(6);
         for (qsizetype i = 0; i < m_paper.signatures.size(); i += perLine) {
             room(mm(32));

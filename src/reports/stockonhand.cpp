@@ -98,7 +98,8 @@ void StockOnHand::showFor(const QString& groupId)
 
 QVariantList StockOnHand::listValues() const
 {
-    return {m_groupId,
+    // "" (never null) asks for every group
+    return {m_groupId.isEmpty() ? QStringLiteral("") : m_groupId,
             markCaption,
             QStringLiteral("รวมประเภท"),
             QStringLiteral("รวมกลุ่ม"),

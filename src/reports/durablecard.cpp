@@ -33,9 +33,9 @@ const QString itemSql = QStringLiteral(
     "where i.durid = ?\n"
     "limit 1");
 
-// The history from one statement: receipts, loans (with whether the item came back),
-// repair notices and repair dispatches (with their jobs and the price once known), each
-// under a saved header, in date order. Its values: the item and the captions of the
+// The history from one statement: receipts, loans (with the line's status once the item
+// came back), repair notices and repair dispatches (with their jobs and the price once
+// known), each under a saved header, in date order. Its values: the item and the captions of the
 // four kinds of event and of the borrower.
 const QString historySql = QStringLiteral(
     "with p(durid, received, lent, noticed, repaired, borrower) as (select ?, ?, ?, ?, ?, ?),\n"
@@ -48,8 +48,9 @@ const QString historySql = QStringLiteral(
     "  (select rowid from durablereceive where durreceiveid = l.durreceiveid limit 1)\n"
     " union all\n"
     " select b.durbowdate, 2, l.durbowid,\n"
-    "  p.lent || coalesce(' (' || (select status_name from bor_status\n"
-    "   where bor_status_id = l.bor_status_id limit 1) || ')', ''),\n"
+    "  p.lent || case when l.bor_status_id = 1 then '' else coalesce(' (' ||\n"
+    "   (select status_name from bor_status where bor_status_id = l.bor_status_id\n"
+    "    limit 1) || ')', '') end,\n"
     "  (select deptname from department where deptid = b.departid limit 1),\n"
     "  p.borrower || ' ' || coalesce((select empname from employee\n"
     "   where empid = b.empborrowid limit 1), ''), null, l.rowid\n"

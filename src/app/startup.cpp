@@ -41,6 +41,11 @@
 #include "repairs/noticeline.h"
 #include "repairs/noticelist.h"
 #include "repairs/repairreturn.h"
+#include "reports/documentslip.h"
+#include "reports/durablecard.h"
+#include "reports/officesettings.h"
+#include "reports/stockcard.h"
+#include "reports/stockonhand.h"
 #include "suppliers/companyregister.h"
 #include "suppliers/editcompany.h"
 #include "suppliers/newcompany.h"
@@ -68,6 +73,9 @@ struct StartupWindow {
 // 33 find_dept_frm     34 rec_rep_frm      35 add_dur_item_frm 36 edit_inv_frm
 // 37 edit_comp_frm     38 edit_dur_frm     39 add_emp2_frm    40 edit_emp2_frm
 // 41 backup_frm        42 rollback_frm     43 about_frm
+// and the office's registers on paper:
+// 44 office_frm        45 inv_card_frm     46 inv_stock_frm   47 dur_card_frm
+// 48 slip_frm
 // Only the windows built so far are in the table.
 const StartupWindow startupTable[] = {
     {"inv_info_frm", make<materials::MaterialCatalogue>},
@@ -113,6 +121,11 @@ const StartupWindow startupTable[] = {
     {"backup_frm", make<BackupWindow>},
     {"rollback_frm", make<RestoreWindow>},
     {"about_frm", make<AboutBox>},
+    {"office_frm", make<reports::OfficeSettings>},
+    {"inv_card_frm", make<reports::StockCard>},
+    {"inv_stock_frm", make<reports::StockOnHand>},
+    {"dur_card_frm", make<reports::DurableCard>},
+    {"slip_frm", make<reports::DocumentSlip>},
 };
 
 } // namespace

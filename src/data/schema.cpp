@@ -192,6 +192,12 @@ const QList<Table>& tables()
     return list;
 }
 
+// The office's own name and address, printed at the head of every report: one row,
+// written by the office settings window.
+const QString officeTable = QStringLiteral(
+    "create table office (officename TEXT COLLATE NOCASE, officeaddress TEXT COLLATE NOCASE) "
+    "strict");
+
 QString indexName(const QString& table, const QString& columns, const QString& suffix)
 {
     QString cols = columns;
@@ -236,6 +242,8 @@ QStringList schemaStatements(int version)
     }
     if (version >= 2)
         out << QStringLiteral("create table sort_key_rules (version TEXT) strict");
+    if (version >= 3)
+        out << officeTable;
     return out;
 }
 
@@ -265,6 +273,8 @@ QStringList upgradeStatements(int fromVersion)
         }
         out << QStringLiteral("create table sort_key_rules (version TEXT) strict");
     }
+    if (fromVersion == 2)
+        out << officeTable; // empty until the office's particulars are first saved
     return out;
 }
 

@@ -27,9 +27,9 @@ QDate fromIsoDate(const QString& text) { return QDate::fromString(text, Qt::ISOD
 
 bool isDateColumn(const QString& field)
 {
-    static const QSet<QString> dates{"receivedate",  "invpaydate", "durreceivedate",
-                                     "durbowdate",   "gexpire",    "durinrepairdate",
-                                     "durrepairdate"};
+    static const QSet<QString> dates{"receivedate",   "invpaydate", "durreceivedate",
+                                     "durbowdate",    "gexpire",    "durinrepairdate",
+                                     "durrepairdate", "movedate"};
     return dates.contains(field.toLower());
 }
 

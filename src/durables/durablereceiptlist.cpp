@@ -1,5 +1,6 @@
 #include "durables/durablereceiptlist.h"
 
+#include "reports/documentslip.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
 
@@ -37,6 +38,7 @@ DurableReceiptList::DurableReceiptList(ui::App& app)
                               {QStringLiteral("GExpire"), 18, QStringLiteral("วันสิ้นสุดการรับประกัน")}});
 
     connect(m_ui->new_rec_btn, &QPushButton::clicked, this, &DurableReceiptList::newReceipt);
+    connect(m_ui->print_btn, &QPushButton::clicked, this, &DurableReceiptList::printSlip);
 }
 
 DurableReceiptList::~DurableReceiptList() = default;
@@ -53,5 +55,17 @@ void DurableReceiptList::load()
 void DurableReceiptList::reload() { m_receipts.open(); }
 
 void DurableReceiptList::newReceipt() { m_app.showModal(QStringLiteral("new_rec_dur_frm")); }
+
+// The slip of the current document, as it was saved.
+void DurableReceiptList::printSlip()
+{
+    if (m_receipts.currentRow() < 0) {
+        m_app.msg().info(QStringLiteral("กรุณาเลือกรายการที่ต้องการพิมพ์"));
+        return;
+    }
+    m_app.get<reports::DocumentSlip>(QStringLiteral("slip_frm"))
+        .showFor(reports::DocumentSlip::Kind::DurableReceipt,
+                 m_receipts.field(QStringLiteral("durreceiveid")));
+}
 
 } // namespace durables

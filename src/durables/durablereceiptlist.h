@@ -28,6 +28,7 @@ protected:
 
 private slots:
     void newReceipt();
+    void printSlip();
 
 private:
     std::unique_ptr<Ui::rec_dur_frm> m_ui;

@@ -5,6 +5,7 @@
 #include "durables/durablegrouppanel.h"
 #include "durables/editdurable.h"
 #include "durables/newdurableitem.h"
+#include "reports/durablecard.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
 
@@ -71,6 +72,7 @@ DurableRegister::DurableRegister(ui::App& app)
     connect(m_ui->del_dur, &QPushButton::clicked, this, &DurableRegister::deleteModel);
     connect(m_ui->add_btn, &QPushButton::clicked, this, &DurableRegister::addItem);
     connect(m_ui->Button1, &QPushButton::clicked, this, &DurableRegister::renumberItem);
+    connect(m_ui->card_btn, &QPushButton::clicked, this, &DurableRegister::openItemCard);
     // del_btn has no action: the form shows it disabled.
 }
 
@@ -180,6 +182,16 @@ void DurableRegister::addItem()
         return;
     m_app.get<NewDurableItem>(QStringLiteral("add_dur_item_frm"))
         .addFor(m_models.field(QStringLiteral("serialno")));
+}
+
+void DurableRegister::openItemCard()
+{
+    if (m_items.currentRow() < 0) {
+        m_app.msg().info(QStringLiteral("กรุณาเลือกครุภัณฑ์ที่ต้องการ"));
+        return;
+    }
+    m_app.get<reports::DurableCard>(QStringLiteral("dur_card_frm"))
+        .showFor(m_items.field(QStringLiteral("durid")));
 }
 
 void DurableRegister::renumberItem()

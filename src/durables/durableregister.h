@@ -59,6 +59,7 @@ private slots:
     void deleteModel();
     void addItem();
     void renumberItem();
+    void openItemCard();
 
 private:
     void openModels(const QString& sql, const QVariantList& values = {});

@@ -1,6 +1,7 @@
 #include "durables/loanlist.h"
 
 #include "durables/itemstatus.h"
+#include "reports/documentslip.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
 
@@ -42,6 +43,7 @@ LoanList::LoanList(ui::App& app)
     });
 
     connect(m_ui->add_bor_btn, &QPushButton::clicked, this, &LoanList::newLoan);
+    connect(m_ui->print_btn, &QPushButton::clicked, this, &LoanList::printSlip);
     connect(m_ui->ret_btn, &QPushButton::clicked, this, &LoanList::returnItem);
     connect(m_ui->can_btn, &QPushButton::clicked, this, &LoanList::cancelReturn);
 }
@@ -135,6 +137,17 @@ void LoanList::cancelReturn()
         } // otherwise rolled back here
         m_lines.reopen();
     });
+}
+
+// The slip of the current document, as it was saved.
+void LoanList::printSlip()
+{
+    if (m_loans.currentRow() < 0) {
+        m_app.msg().info(QStringLiteral("กรุณาเลือกรายการที่ต้องการพิมพ์"));
+        return;
+    }
+    m_app.get<reports::DocumentSlip>(QStringLiteral("slip_frm"))
+        .showFor(reports::DocumentSlip::Kind::Loan, m_loans.field(QStringLiteral("durbowid")));
 }
 
 } // namespace durables

@@ -29,6 +29,7 @@ protected:
 
 private slots:
     void newLoan();
+    void printSlip();
     void returnItem();
     void cancelReturn();
 

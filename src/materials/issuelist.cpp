@@ -1,5 +1,6 @@
 #include "materials/issuelist.h"
 
+#include "reports/documentslip.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
 
@@ -36,6 +37,7 @@ IssueList::IssueList(ui::App& app)
                               {QStringLiteral("PayQty"), 10, QStringLiteral("จำนวนที่เบิก")}});
 
     connect(m_ui->Button1, &QPushButton::clicked, this, &IssueList::newIssue);
+    connect(m_ui->print_btn, &QPushButton::clicked, this, &IssueList::printSlip);
 }
 
 IssueList::~IssueList() = default;
@@ -54,5 +56,17 @@ void IssueList::load()
 void IssueList::reload() { m_issues.open(); }
 
 void IssueList::newIssue() { m_app.showModal(QStringLiteral("new_pay_frm")); }
+
+// The slip of the current document, as it was saved.
+void IssueList::printSlip()
+{
+    if (m_issues.currentRow() < 0) {
+        m_app.msg().info(QStringLiteral("กรุณาเลือกรายการที่ต้องการพิมพ์"));
+        return;
+    }
+    m_app.get<reports::DocumentSlip>(QStringLiteral("slip_frm"))
+        .showFor(reports::DocumentSlip::Kind::MaterialIssue,
+                 m_issues.field(QStringLiteral("invpayid")));
+}
 
 } // namespace materials

@@ -28,6 +28,7 @@ protected:
 
 private slots:
     void newIssue();
+    void printSlip();
 
 private:
     std::unique_ptr<Ui::pay_list_frm> m_ui;

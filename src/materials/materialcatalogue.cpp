@@ -4,6 +4,8 @@
 #include "data/sortkey.h"
 #include "data/values.h"
 #include "materials/editmaterial.h"
+#include "reports/stockcard.h"
+#include "reports/stockonhand.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
 #include "ui/namecombo.h"
@@ -60,6 +62,8 @@ MaterialCatalogue::MaterialCatalogue(ui::App& app)
     connect(m_ui->add_inv, &QPushButton::clicked, this, &MaterialCatalogue::addItem);
     connect(m_ui->edit_inv, &QPushButton::clicked, this, &MaterialCatalogue::editItem);
     connect(m_ui->del_inv, &QPushButton::clicked, this, &MaterialCatalogue::deleteItem);
+    connect(m_ui->card_btn, &QPushButton::clicked, this, &MaterialCatalogue::openStockCard);
+    connect(m_ui->stock_btn, &QPushButton::clicked, this, &MaterialCatalogue::openStockOnHand);
 }
 
 MaterialCatalogue::~MaterialCatalogue() = default;
@@ -413,6 +417,26 @@ void MaterialCatalogue::deleteItem()
         t.commit();
         m_items.open();
     });
+}
+
+void MaterialCatalogue::openStockCard()
+{
+    if (!writePane())
+        return;
+    if (m_items.currentRow() < 0) {
+        m_app.msg().info(QStringLiteral("กรุณาเลือกวัสดุที่ต้องการ"));
+        return;
+    }
+    m_app.get<reports::StockCard>(QStringLiteral("inv_card_frm"))
+        .showFor(m_items.field(QStringLiteral("invid")));
+}
+
+// The stock on hand of the group the box shows, or of every group when none is chosen.
+void MaterialCatalogue::openStockOnHand()
+{
+    if (!writePane())
+        return;
+    m_app.get<reports::StockOnHand>(QStringLiteral("inv_stock_frm")).showFor(m_groupId);
 }
 
 bool MaterialCatalogue::postPane(bool* wrote)

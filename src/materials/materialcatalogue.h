@@ -54,6 +54,8 @@ private slots:
     void addItem();
     void editItem();
     void deleteItem();
+    void openStockCard();
+    void openStockOnHand();
 
 private:
     // Writes what the user changed in the detail pane to the current item, after its

@@ -1,5 +1,6 @@
 #include "materials/receiptlist.h"
 
+#include "reports/documentslip.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
 
@@ -38,6 +39,7 @@ ReceiptList::ReceiptList(ui::App& app)
                               {QStringLiteral("TotalPrice"), 20, QStringLiteral("ราคารวม")}});
 
     connect(m_ui->new_order, &QPushButton::clicked, this, &ReceiptList::newReceipt);
+    connect(m_ui->print_btn, &QPushButton::clicked, this, &ReceiptList::printSlip);
 }
 
 ReceiptList::~ReceiptList() = default;
@@ -54,5 +56,17 @@ void ReceiptList::load()
 void ReceiptList::reload() { m_receipts.open(); }
 
 void ReceiptList::newReceipt() { m_app.showModal(QStringLiteral("new_rec_frm")); }
+
+// The slip of the current document, as it was saved.
+void ReceiptList::printSlip()
+{
+    if (m_receipts.currentRow() < 0) {
+        m_app.msg().info(QStringLiteral("กรุณาเลือกรายการที่ต้องการพิมพ์"));
+        return;
+    }
+    m_app.get<reports::DocumentSlip>(QStringLiteral("slip_frm"))
+        .showFor(reports::DocumentSlip::Kind::MaterialReceipt,
+                 m_receipts.field(QStringLiteral("receiveid")));
+}
 
 } // namespace materials

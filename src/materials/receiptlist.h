@@ -27,6 +27,7 @@ protected:
 
 private slots:
     void newReceipt();
+    void printSlip();
 
 private:
     std::unique_ptr<Ui::rec_list_frm> m_ui;

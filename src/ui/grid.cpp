@@ -1,11 +1,58 @@
 #include "ui/grid.h"
 
 #include "data/values.h"
+#include "ui/window.h"
 
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStandardPaths>
 
 namespace ui {
+
+namespace {
+SaveFileAsker& saveFileAsker()
+{
+    static SaveFileAsker asker;
+    return asker;
+}
+} // namespace
+
+QString askSaveFile(QWidget* parent, const QString& caption, const QString& suggestedName,
+                    const QString& filter)
+{
+    if (saveFileAsker())
+        return saveFileAsker()(parent, caption, suggestedName, filter);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog dialog(parent, caption, QDir(folder).filePath(suggestedName), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QFileInfo(suggestedName).suffix());
+    // The dialog itself asks before an existing file is replaced.
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void setSaveFileAsker(SaveFileAsker asker) { saveFileAsker() = std::move(asker); }
+
+QString csvLine(const QStringList& fields)
+{
+    QStringList out;
+    for (QString f : fields) {
+        if (f.contains(QLatin1Char(',')) || f.contains(QLatin1Char('"')) ||
+            f.contains(QLatin1Char('\n')) || f.contains(QLatin1Char('\r'))) {
+            f.replace(QLatin1Char('"'), QLatin1String("\"\""));
+            f = QLatin1Char('"') + f + QLatin1Char('"');
+        }
+        out << f;
+    }
+    return out.join(QLatin1Char(',')) + QLatin1String("\r\n");
+}
 
 ColumnsModel::ColumnsModel(data::PagedRows* source, QList<Column> columns, QObject* parent)
     : QAbstractTableModel(parent), m_source(source), m_columns(std::move(columns))
@@ -82,12 +129,19 @@ Grid::Grid(QWidget* parent) : QTableView(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setAlternatingRowColors(true);
     verticalHeader()->setMinimumWidth(16);
+
+    m_csvAction = new QAction(QStringLiteral("ส่งออกเป็นแฟ้ม CSV..."), this);
+    m_csvAction->setObjectName(QStringLiteral("export_csv"));
+    addAction(m_csvAction);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_csvAction, &QAction::triggered, this, &Grid::exportCsv);
 }
 
 void Grid::setList(data::ListQuery* query, QList<Column> columns)
 {
     Q_ASSERT(!m_query && query);
     m_query = query;
+    m_columnList = columns;
     m_columns = new ColumnsModel(query->model(), columns, this);
     setModel(m_columns);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
@@ -125,6 +179,91 @@ void Grid::showCurrent()
         scrollTo(idx);
     }
     m_syncing = false;
+}
+
+bool Grid::writeCsv(const QString& path, QString* error, int* rows) const
+{
+    auto* owner = qobject_cast<Window*>(window());
+    if (!m_query || !owner) {
+        *error = QStringLiteral("ไม่มีรายการ");
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    QStringList titles;
+    for (const Column& c : m_columnList)
+        titles << c.title;
+    file.write("\xEF\xBB\xBF");
+    file.write(csvLine(titles).toUtf8());
+
+    int written = 0;
+    if (m_query->isOpen()) {
+        QSqlQuery q(owner->app().db());
+        q.setForwardOnly(true);
+        bool ok = q.prepare(m_query->sql());
+        const QVariantList values = m_query->boundValues();
+        for (int i = 0; ok && i < values.size(); ++i)
+            q.bindValue(i, values.at(i));
+        if (!ok || !q.exec()) {
+            *error = q.lastError().text();
+            file.cancelWriting();
+            return false;
+        }
+        const QSqlRecord record = q.record();
+        QList<int> at;
+        for (const Column& c : m_columnList)
+            at << record.indexOf(c.field);
+        QStringList fields;
+        while (q.next()) {
+            fields.clear();
+            for (int i = 0; i < at.size(); ++i)
+                fields << (at.at(i) < 0
+                               ? QString()
+                               : data::displayText(q.value(at.at(i)), m_columnList.at(i).field));
+            file.write(csvLine(fields).toUtf8());
+            ++written;
+        }
+        const bool failed = q.lastError().isValid();
+        const QString reason = q.lastError().text();
+        q.finish();
+        if (failed) {
+            *error = reason;
+            file.cancelWriting();
+            return false;
+        }
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    if (rows)
+        *rows = written;
+    return true;
+}
+
+void Grid::exportCsv()
+{
+    auto* owner = qobject_cast<Window*>(window());
+    if (!owner || !m_query)
+        return;
+    const QString path = askSaveFile(this, QStringLiteral("ส่งออกเป็นแฟ้ม CSV"),
+                                     owner->windowTitle() + QStringLiteral(".csv"),
+                                     QStringLiteral("แฟ้ม CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    int rows = 0;
+    if (!writeCsv(path, &error, &rows)) {
+        owner->app().msg().error(QStringLiteral("ไม่สามารถบันทึกแฟ้ม %1 ได้ (%2)")
+                                     .arg(QDir::toNativeSeparators(path), error));
+        return;
+    }
+    owner->app().msg().info(QStringLiteral("ส่งออกข้อมูล %1 รายการ ไปยังแฟ้ม %2 เรียบร้อยแล้ว")
+                                .arg(rows)
+                                .arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace ui

@@ -20,6 +20,8 @@ public:
 
     // Run by App::add once the window is registered.
     void created();
+    // The application the window belongs to, for the kit's widgets inside it.
+    App& app() const { return m_app; }
 
 protected:
     virtual void load() {}

@@ -480,6 +480,11 @@ void TestApp::everyWindowAsItsFormSays()
         {"backup_frm", "สำรองฐานข้อมูล", {472, 194}},
         {"rollback_frm", "เรียกคืนฐานข้อมูล", {449, 197}},
         {"about_frm", "เกี่ยวกับโปรแกรม", {364, 234}},
+        {"office_frm", "ข้อมูลหน่วยงาน", {460, 170}},
+        {"inv_card_frm", "บัญชีวัสดุ", {800, 600}},
+        {"inv_stock_frm", "รายงานวัสดุคงเหลือ", {800, 600}},
+        {"dur_card_frm", "ทะเบียนครุภัณฑ์", {800, 600}},
+        {"slip_frm", "พิมพ์เอกสาร", {800, 640}},
     };
     Fixture fx(Fixture::Start::AtLogin);
     QStringList order{"login_frm"};

@@ -405,7 +405,8 @@ void TestData::newFileGetsSchemaAndSeedRows()
     QVERIFY(!QFile::exists(fx.dbPath()));
     QVERIFY(fx.start());
     QVERIFY(QFile::exists(fx.dbPath()));
-    QCOMPARE(fx.count("sqlite_master", "type = 'table' and name <> 'sqlite_sequence'"), 33);
+    // the registers' 32 tables, sort_key_rules and office
+    QCOMPARE(fx.count("sqlite_master", "type = 'table' and name <> 'sqlite_sequence'"), 34);
     QCOMPARE(fx.count("sqlite_master", "type = 'table' and name <> 'sqlite_sequence' "
                                        "and sql not like '%strict'"),
              0);

@@ -10,6 +10,10 @@
 #include "durables/editdurable.h"
 #include "durables/newdurableitem.h"
 #include "fakes.h"
+#include "reports/documentslip.h"
+#include "reports/durablecard.h"
+#include "reports/stockcard.h"
+#include "reports/stockonhand.h"
 #include "ui/app.h"
 #include "ui/look.h"
 #include "ui/window.h"
@@ -164,6 +168,10 @@ void sampleRows(QSqlDatabase db)
     for (const QString& r : durableMovements)
         if (!q.exec(r))
             std::fprintf(stderr, "sample row: %s\n", qPrintable(q.lastError().text()));
+    // The office printed at the head of the reports.
+    if (!q.exec("insert into office(officename,officeaddress) values('สำนักงานเทศบาลตำบลหนองบัว',"
+                "'99 หมู่ 4 ตำบลหนองบัว อำเภอเมือง จังหวัดอุดรธานี 41000')"))
+        std::fprintf(stderr, "sample row: %s\n", qPrintable(q.lastError().text()));
     // The names get their sort keys, as rows another tool wrote get them at an opening.
     try {
         data::Transaction t(db);
@@ -236,6 +244,16 @@ int main(int argc, char* argv[])
             app.get<durables::NewDurableItem>(name).addFor("PR-M404");
         if (name == "rec_rep_frm") // opened from the dispatch list, on its current dispatch
             app.window("dur_rep_frm")->findChild<QPushButton*>("rec_rep_btn")->click();
+        // The reports, opened on a sample as their registers and lists open them.
+        if (name == "inv_card_frm")
+            app.get<reports::StockCard>(name).showFor("000101000001");
+        if (name == "inv_stock_frm")
+            app.get<reports::StockOnHand>(name).showFor(QString());
+        if (name == "dur_card_frm")
+            app.get<reports::DurableCard>(name).showFor("NB2569A010000009001");
+        if (name == "slip_frm")
+            app.get<reports::DocumentSlip>(name).showFor(
+                reports::DocumentSlip::Kind::MaterialReceipt, "R2569/001");
         ok = save(w, folder) && ok;
         w->hide();
     }

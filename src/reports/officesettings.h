@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/query.h"
+#include "ui/window.h"
+
+#include <memory>
+
+namespace Ui {
+class office_frm;
+}
+
+namespace reports {
+
+// The office's name and address, which every report and document slip prints at its
+// head. Loaded at each opening; a save closes the window.
+class OfficeSettings : public ui::Window {
+    Q_OBJECT
+public:
+    explicit OfficeSettings(ui::App& app);
+    ~OfficeSettings() override;
+
+protected:
+    void load() override;
+
+private slots:
+    void save();
+
+private:
+    std::unique_ptr<Ui::office_frm> m_ui;
+    data::Query m_query;
+};
+
+} // namespace reports

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/listquery.h"
+#include "data/query.h"
+#include "reports/paper.h"
+#include "ui/window.h"
+
+#include <memory>
+
+namespace Ui {
+class inv_stock_frm;
+}
+
+namespace reports {
+
+// The stock on hand of every material of a group (or of all groups): the quantity on
+// hand, its limits and its value at the catalogue's unit price, items at or under their
+// low limit marked, and totals for each type, each group and all.
+class StockOnHand : public ui::Window {
+    Q_OBJECT
+public:
+    explicit StockOnHand(ui::App& app);
+    ~StockOnHand() override;
+
+    // Opens the report on the group ("" for every group).
+    void showFor(const QString& groupId);
+    // The report as it goes on paper.
+    Paper paper();
+
+protected:
+    void load() override;
+
+private slots:
+    void showGroup();
+    void preview();
+    void print();
+    void savePdf();
+    void editOffice();
+
+private:
+    void openList();
+    void showTotals();
+    QVariantList listValues() const;
+
+    std::unique_ptr<Ui::inv_stock_frm> m_ui;
+    data::Query m_query;
+    data::ListQuery m_stock;
+    QString m_groupId;
+};
+
+} // namespace reports

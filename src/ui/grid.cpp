@@ -40,10 +40,28 @@ QString askSaveFile(QWidget* parent, const QString& caption, const QString& sugg
 
 void setSaveFileAsker(SaveFileAsker asker) { saveFileAsker() = std::move(asker); }
 
+namespace {
+
+// A text that a spreadsheet program would run as a formula: it begins with = + - @ or a
+// tab or carriage return, and is not a number (-12.5 and +66 stay numbers).
+bool runsAsFormula(const QString& field)
+{
+    if (field.isEmpty() || !QStringLiteral("=+-@\t\r").contains(field.front()))
+        return false;
+    bool number = false;
+    field.toDouble(&number);
+    return !number;
+}
+
+} // namespace
+
 QString csvLine(const QStringList& fields)
 {
     QStringList out;
     for (QString f : fields) {
+        // Written as text, the way spreadsheets mark it, so opening the file runs nothing.
+        if (runsAsFormula(f))
+            f.prepend(QLatin1Char('\''));
         if (f.contains(QLatin1Char(',')) || f.contains(QLatin1Char('"')) ||
             f.contains(QLatin1Char('\n')) || f.contains(QLatin1Char('\r'))) {
             f.replace(QLatin1Char('"'), QLatin1String("\"\""));

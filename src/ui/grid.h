@@ -51,7 +51,8 @@ QString askSaveFile(QWidget* parent, const QString& caption, const QString& sugg
 void setSaveFileAsker(SaveFileAsker asker);
 
 // One line of a CSV file, ended by CR LF: a field holding a comma, a double quote or a
-// line break is put between double quotes, its quotes doubled.
+// line break is put between double quotes, its quotes doubled; a text that a spreadsheet
+// would run as a formula gets an apostrophe in front.
 QString csvLine(const QStringList& fields);
 
 // A read-only grid over a list query; its current row is the query's current row. A

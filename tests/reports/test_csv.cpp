@@ -106,6 +106,8 @@ private slots:
     void detailListOfTheCurrentRow();
     void reportButton();
     void failedOrCancelledWriteLeavesNoFile();
+    void formulasWrittenAsText_data();
+    void formulasWrittenAsText();
 };
 
 // The whole list, far more rows than the grid holds at once, round-trips through a CSV
@@ -207,6 +209,37 @@ void TestCsv::failedOrCancelledWriteLeavesNoFile()
     ui::setSaveFileAsker({});
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     TAVU_CHECK_BOXES(fx);
+}
+
+// A name typed as a formula never runs when the file is opened in a spreadsheet; numbers,
+// negative ones too, stay numbers.
+void TestCsv::formulasWrittenAsText_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("formula") << "=HYPERLINK(\"x\")"
+                             << "\"'=HYPERLINK(\"\"x\"\")\"";
+    QTest::newRow("plus") << "+cmd"
+                          << "'+cmd";
+    QTest::newRow("at") << "@SUM(A1)"
+                        << "'@SUM(A1)";
+    QTest::newRow("minus text") << "-ปากกา"
+                                << "'-ปากกา";
+    QTest::newRow("tab") << "\t=1"
+                         << "'\t=1";
+    QTest::newRow("negative number") << "-12.5"
+                                     << "-12.5";
+    QTest::newRow("signed number") << "+66"
+                                   << "+66";
+    QTest::newRow("thai") << "ปากกา = 2"
+                          << "ปากกา = 2";
+}
+
+void TestCsv::formulasWrittenAsText()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, written);
+    QCOMPARE(ui::csvLine({field, "x"}), written + ",x\r\n");
 }
 
 QTEST_MAIN(TestCsv)

@@ -15,8 +15,9 @@ namespace data {
 // Marks a database file as one of this program's (PRAGMA application_id, "TAVU").
 constexpr int applicationId = 0x54415655;
 // PRAGMA user_version of the schema this build writes.
-// 1: names ordered by a collation of the program's; 2: by stored sort keys, passwords hashed.
-constexpr int schemaVersion = 2;
+// 1: names ordered by a collation of the program's; 2: by stored sort keys, passwords hashed;
+// 3: indexes of group and sort key, the trigram index of material names.
+constexpr int schemaVersion = 3;
 
 // Where the office's database lives: $XDG_DATA_HOME/tavu/data/tavu2004.mdb
 // (~/.local/share/... when unset); C:\tavu\data\tavu2004.mdb on Windows.

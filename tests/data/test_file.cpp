@@ -189,7 +189,7 @@ void TestFile::version1FileUpgradedInPlace()
         QVERIFY2(db.open(path), qPrintable(db.error()));
         QSqlQuery q(db.connection());
         QVERIFY(q.exec("pragma user_version") && q.next());
-        QCOMPARE(q.value(0).toInt(), 2);
+        QCOMPARE(q.value(0).toInt(), data::schemaVersion);
         QCOMPARE(groupsInKeyOrder(db), thaiOrdered(groupNames));
         QVERIFY(q.exec("select count(*) from invgroup") && q.next());
         QCOMPARE(q.value(0).toInt(), groupNames.size());

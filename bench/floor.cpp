@@ -55,6 +55,8 @@ BareRunner::BareRunner(const QString& path)
 {
     sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_busy_timeout(m_db, 5000);
+    // the page cache the program's connection has
+    sqlite3_exec(m_db, "pragma cache_size = -32768", nullptr, nullptr, nullptr);
 }
 
 BareRunner::~BareRunner() { sqlite3_close(m_db); }

@@ -120,6 +120,19 @@ QByteArray digest(const QString& path)
     return f.open(QIODevice::ReadOnly) && h.addData(&f) ? h.result().toHex() : QByteArray();
 }
 
+// The timed run in a process of its own, so that its peak memory is the program's alone.
+bool runApart(const QString& file, int runs, const QString& tsv)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    QStringList args{QStringLiteral("run"), file, QStringLiteral("--runs"), QString::number(runs)};
+    if (!tsv.isEmpty())
+        args << QStringLiteral("--tsv") << tsv;
+    child.start(QCoreApplication::applicationFilePath(), args);
+    child.waitForFinished(-1);
+    return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}
+
 int check(const QString& folder)
 {
     QTemporaryDir temp;
@@ -137,7 +150,7 @@ int check(const QString& folder)
     QFile::remove(b);
     say(QStringLiteral("the same seed gave the same file (%1 MB)")
             .arg(double(QFileInfo(a).size()) / 1e6, 0, 'f', 1));
-    return printRun(bench::timedRun(a, 1), {}) ? 0 : 1;
+    return runApart(a, 1, {}) ? 0 : 1;
 }
 
 // Each scale in its own process, so that each peak memory is that scale's alone.
@@ -164,13 +177,7 @@ int growth(const QStringList& scales, int runs, const QString& dir)
                 .arg(c.percent)
                 .arg(c.generated, 0, 'f', 1)
                 .arg(double(c.bytes) / 1e6, 0, 'f', 0));
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("run"), file, QStringLiteral("--runs"), QString::number(runs),
-                     QStringLiteral("--tsv"), tsv});
-        child.waitForFinished(-1);
-        ok = ok && child.exitCode() == 0;
+        ok = runApart(file, runs, tsv) && ok;
         QFile in(tsv);
         if (in.open(QIODevice::ReadOnly)) {
             const QStringList lines = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
@@ -256,7 +263,7 @@ int main(int argc, char* argv[])
                 .arg(machine())
                 .arg(double(QFileInfo(file).size()) / 1e6, 0, 'f', 0)
                 .arg(took, 0, 'f', 1));
-        return printRun(bench::timedRun(file, runs), {}) ? 0 : 1;
+        return runApart(file, runs, {}) ? 0 : 1;
     }
     if (command == QLatin1String("growth"))
         return growth(option(args, QStringLiteral("--scales"), QStringLiteral("1,10,100"))

@@ -51,12 +51,13 @@ int StatementLog::traced(unsigned kind, void* self, void* statement, void* text)
     return 0;
 }
 
-BareRunner::BareRunner(const QString& path)
+BareRunner::BareRunner(const QString& path, bool withStatements) : m_withStatements(withStatements)
 {
     sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_busy_timeout(m_db, 5000);
     // the page cache the program's connection has
-    sqlite3_exec(m_db, "pragma cache_size = -32768", nullptr, nullptr, nullptr);
+    sqlite3_exec(m_db, withStatements ? "pragma cache_size = -32768" : "pragma cache_size = 16",
+                 nullptr, nullptr, nullptr);
 }
 
 BareRunner::~BareRunner() { sqlite3_close(m_db); }
@@ -64,6 +65,8 @@ BareRunner::~BareRunner() { sqlite3_close(m_db); }
 double BareRunner::run(const QStringList& statements, bool* ok)
 {
     *ok = true;
+    if (!m_withStatements)
+        return 0;
     QList<QByteArray> texts;
     for (const QString& s : statements)
         texts << s.toUtf8();

@@ -28,7 +28,9 @@ private:
 // each prepared, stepped to its last row with every column read, and finalized.
 class BareRunner {
 public:
-    explicit BareRunner(const QString& path);
+    // With withStatements false the runner only counts rows, on a small page cache, and
+    // runs no statements: the process's memory is then the program's.
+    BareRunner(const QString& path, bool withStatements);
     ~BareRunner();
     // Seconds taken; false in *ok (with the engine's text in error()) when one failed.
     double run(const QStringList& statements, bool* ok);
@@ -38,6 +40,7 @@ public:
 
 private:
     sqlite3* m_db = nullptr;
+    bool m_withStatements = true;
     QString m_error;
 };
 

@@ -2,7 +2,9 @@
 // it against the same statements run bare.
 //
 //   tavu-bench generate FILE [--scale P] [--seed N]   write the file (P percent, default 100)
-//   tavu-bench run FILE [--runs N] [--tsv OUT]        the timed run on an existing file
+//   tavu-bench run FILE [--runs N] [--tsv OUT] [--memory]  the timed run on an existing file;
+//                                                     --memory: no bare runs, the peak memory
+//                                                     is the program's alone
 //   tavu-bench report [--scale P] [--runs N] [--dir D] generate, then the timed run
 //   tavu-bench growth [--scales 1,10,100] [--runs N] [--dir D]  the run at each scale, one table
 //   tavu-bench check [--dir D]                        1 %: the same file twice, every operation
@@ -247,8 +249,9 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (command == QLatin1String("run") && args.size() > 1)
-        return printRun(bench::timedRun(args.at(1), runs),
-                        option(args, QStringLiteral("--tsv"), {}))
+        return printRun(
+                   bench::timedRun(args.at(1), runs, !args.contains(QStringLiteral("--memory"))),
+                   option(args, QStringLiteral("--tsv"), {}))
                    ? 0
                    : 1;
     if (command == QLatin1String("report")) {

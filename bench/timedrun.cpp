@@ -110,7 +110,10 @@ const QList<Opening> openings{
 
 class Runner {
 public:
-    Runner(const QString& path, int runs) : m_path(path), m_runs(runs), m_bare(path) {}
+    Runner(const QString& path, int runs, bool bare)
+        : m_path(path), m_runs(runs), m_bare(path, bare)
+    {
+    }
     RunResult go();
 
 private:
@@ -483,9 +486,9 @@ RunResult Runner::go()
 
 } // namespace
 
-RunResult timedRun(const QString& path, int runs)
+RunResult timedRun(const QString& path, int runs, bool bare)
 {
-    Runner r(path, runs);
+    Runner r(path, runs, bare);
     return r.go();
 }
 

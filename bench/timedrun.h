@@ -27,8 +27,10 @@ struct RunResult {
 // Drives the real windows offscreen on the file: start-up, login, every list, a group, two
 // searches, a master/detail move, staging a line, saving a document of 20 lines, every
 // window's opening, the last row of every list. Each operation runs once to warm up, then
-// runs times counted. The file gets the documents the run saves.
-RunResult timedRun(const QString& path, int runs);
+// runs times counted. The file gets the documents the run saves. Without bare, the
+// statements are not run bare (the figures of the floor are 0), so that the process's
+// peak memory is the program's alone.
+RunResult timedRun(const QString& path, int runs, bool bare = true);
 
 double median(QList<double> values);
 double slowest(const QList<double>& values);

@@ -188,6 +188,10 @@ bool Database::configure(QSqlDatabase& db)
     // An unknown double-quoted word must fail, not turn into a string.
     sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // A page cache that holds the pages a list, its count and a search use again and again
+    // (the engine's default of 2 MB reads them from the system over and over in a file of
+    // twenty years).
+    sqlite3_exec(h, "pragma cache_size = -32768", nullptr, nullptr, nullptr);
     return true;
 }
 

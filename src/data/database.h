@@ -17,7 +17,8 @@ constexpr int applicationId = 0x54415655;
 // PRAGMA user_version of the schema this build writes.
 // 1: names ordered by a collation of the program's; 2: by stored sort keys, passwords hashed;
 // 3: the office's name and address for the heads of printed reports.
-constexpr int schemaVersion = 3;
+// 4: indexes of group and sort key, the trigram index of material names.
+constexpr int schemaVersion = 4;
 
 // Where the office's database lives: $XDG_DATA_HOME/tavu/data/tavu2004.mdb
 // (~/.local/share/... when unset); C:\tavu\data\tavu2004.mdb on Windows.

@@ -3,11 +3,13 @@
 #include "data/errors.h"
 #include "data/query.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 #include <limits>
 
 namespace data {
@@ -26,20 +28,140 @@ QSqlQuery prepared(const QSqlDatabase& db, const QString& sql, const QVariantLis
         throw DbError{q.lastError().text()};
     return q;
 }
-// The statement that counts the rows of a select. Its closing order by (outside any
-// brackets and quotes) is left out: the order changes no count, and without it the
-// engine counts through an index instead of reading every row in order.
+// Where the closing order by of a select starts (outside any brackets and quotes), -1
+// when it has none.
+int orderByAt(const QString& sql)
+{
+    const int at = int(sql.lastIndexOf(QLatin1String("order by"), -1, Qt::CaseInsensitive));
+    if (at <= 0)
+        return -1;
+    const QString tail = sql.mid(at);
+    if (tail.contains(QLatin1Char(')')) || tail.contains(QLatin1Char('\'')) ||
+        tail.contains(QLatin1Char('"')) || tail.contains(QLatin1Char('?')))
+        return -1;
+    return at;
+}
+
+// The statement that counts the rows of a select. Its closing order by is left out: the
+// order changes no count, and without it the engine counts through an index instead of
+// reading every row in order.
 QString countSql(const QString& sql)
 {
-    QString body = sql;
-    const int at = int(sql.lastIndexOf(QLatin1String("order by"), -1, Qt::CaseInsensitive));
-    if (at > 0) {
-        const QString tail = sql.mid(at);
-        if (!tail.contains(QLatin1Char(')')) && !tail.contains(QLatin1Char('\'')) &&
-            !tail.contains(QLatin1Char('"')) && !tail.contains(QLatin1Char('?')))
-            body = sql.left(at);
+    const int at = orderByAt(sql);
+    return QStringLiteral("select count(*) from (%1)").arg(at > 0 ? sql.left(at) : sql);
+}
+
+bool isIdentifier(const QString& word)
+{
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return name.match(word).hasMatch();
+}
+
+// How a select can be read in a fixed order and backwards: "select <columns> from <table>
+// [left join <table> on <condition>]... [where <condition>] [order by <column> [asc|desc],
+// ...]", with no brackets (no functions, no sub-selects) and nothing else. Rows of equal
+// order values are put in the order of the rowids of the tables, as the engine gives them
+// when it walks an index, so that the reversed order is exactly the order backwards.
+struct Shape {
+    QString forward, backward;
+    QString from, where; // of a one-table select
+    QString orderTerm;   // its only order column, "" for none
+    bool descending = false;
+    bool oneTable = false;
+};
+
+Shape shapeOf(const QString& sql)
+{
+    Shape shape;
+    shape.forward = sql;
+    const int at = orderByAt(sql);
+    const QString body = at > 0 ? sql.left(at) : sql;
+    if (body.contains(QLatin1Char('(')) || body.contains(QLatin1Char('"')))
+        return shape;
+    static const QRegularExpression otherWords(
+        QStringLiteral("\\b(group|having|limit|offset|union|intersect|except|distinct|window|"
+                       "natural|inner|cross|right|full|using)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (otherWords.match(body).hasMatch())
+        return shape;
+    static const QRegularExpression select(
+        QStringLiteral("^\\s*select\\s+.+?\\s+from\\s+([A-Za-z_][A-Za-z0-9_]*)(.*)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = select.match(body);
+    if (!m.hasMatch())
+        return shape;
+    QStringList tables{m.captured(1)};
+    QString joins = m.captured(2);
+    QString where;
+    static const QRegularExpression whereWord(QStringLiteral("\\bwhere\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch w = whereWord.match(joins);
+    if (w.hasMatch()) {
+        where = joins.mid(w.capturedEnd()).trimmed();
+        joins = joins.left(w.capturedStart());
     }
-    return QStringLiteral("select count(*) from (%1)").arg(body);
+    if (joins.contains(QLatin1Char(',')))
+        return shape;
+    static const QRegularExpression leftJoin(QStringLiteral("\\s+left\\s+(?:outer\\s+)?join\\s+"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QStringList parts = joins.split(leftJoin);
+    if (!parts.first().trimmed().isEmpty())
+        return shape;
+    static const QRegularExpression joined(
+        QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)\\s+on\\s+(.+)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression joinWord(QStringLiteral("\\bjoin\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QRegularExpressionMatch j = joined.match(parts.at(i).trimmed());
+        if (!j.hasMatch() || joinWord.match(j.captured(2)).hasMatch())
+            return shape;
+        tables << j.captured(1);
+    }
+
+    QStringList forward, backward;
+    if (at > 0) {
+        static const QRegularExpression term(
+            QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_.]*)(?:\\s+(asc|desc))?\\s*$"),
+            QRegularExpression::CaseInsensitiveOption);
+        for (const QString& t : sql.mid(at + 8).split(QLatin1Char(','))) {
+            const QRegularExpressionMatch tm = term.match(t);
+            if (!tm.hasMatch())
+                return shape;
+            const bool desc =
+                tm.captured(2).compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0;
+            forward << tm.captured(1) + (desc ? QStringLiteral(" desc") : QString());
+            backward << tm.captured(1) + (desc ? QString() : QStringLiteral(" desc"));
+            if (forward.size() == 1) {
+                shape.orderTerm = tm.captured(1);
+                shape.descending = desc;
+            }
+        }
+        if (forward.size() > 1)
+            shape.orderTerm.clear();
+    }
+    for (const QString& t : tables) {
+        const QString rowid =
+            tables.size() == 1 ? QStringLiteral("rowid") : t + QStringLiteral(".rowid");
+        forward << rowid;
+        backward << rowid + QStringLiteral(" desc");
+    }
+    shape.forward = body + QStringLiteral("\norder by ") + forward.join(QStringLiteral(", "));
+    shape.backward = body + QStringLiteral("\norder by ") + backward.join(QStringLiteral(", "));
+    shape.oneTable = tables.size() == 1 && (at < 0 || !shape.orderTerm.isEmpty());
+    if (shape.oneTable) {
+        shape.from = tables.first();
+        shape.where = where;
+    }
+    return shape;
+}
+
+qint64 countOf(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q = prepared(db, sql, values);
+    const qint64 n = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return n;
 }
 
 } // namespace
@@ -49,6 +171,13 @@ void PagedRows::setStatement(QSqlDatabase db, const QString& sql, const QVariant
     beginResetModel();
     m_db = std::move(db);
     m_sql = sql;
+    const Shape shape = shapeOf(sql);
+    m_forward = shape.forward;
+    m_backward = shape.backward;
+    m_from = shape.oneTable ? shape.from : QString();
+    m_where = shape.where;
+    m_orderTerm = shape.orderTerm;
+    m_descending = shape.descending;
     m_values = values;
     m_pages.clear();
     m_recent.clear();
@@ -81,6 +210,9 @@ void PagedRows::clear()
 {
     beginResetModel();
     m_sql.clear();
+    m_forward.clear();
+    m_backward.clear();
+    m_from.clear();
     m_values.clear();
     m_record.clear();
     m_pages.clear();
@@ -91,12 +223,92 @@ void PagedRows::clear()
 
 QList<QVariantList> PagedRows::readPage(int number, QSqlRecord* record) const
 {
+    const qint64 start = qint64(number) * pageSize;
+    const qint64 end = qMin<qint64>(start + pageSize, m_rows);
+    // A page nearer the end is read backwards, from the end: the engine steps over the
+    // rows after it only.
+    const bool backwards = !record && !m_backward.isEmpty() && m_rows - end < start;
     QVariantList values = m_values;
-    values << pageSize << qint64(number) * pageSize;
-    QSqlQuery q = prepared(m_db, m_sql + QStringLiteral("\nlimit ? offset ?"), values);
+    if (backwards)
+        values << end - start << m_rows - end;
+    else
+        values << pageSize << start;
+    QSqlQuery q = prepared(
+        m_db, (backwards ? m_backward : m_forward) + QStringLiteral("\nlimit ? offset ?"), values);
     if (record)
         *record = q.record();
-    return takeRows(q);
+    QList<QVariantList> rows = takeRows(q);
+    if (backwards)
+        std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
+int PagedRows::findRow(const QString& field, const QVariant& value) const
+{
+    if (m_sql.isEmpty() || m_rows == 0 || !isIdentifier(field))
+        return -1;
+    const QString where = m_where.isEmpty() ? QString() : QStringLiteral("(%1) and ").arg(m_where);
+    auto select = [&](const QString& what, const QString& condition) {
+        return QStringLiteral("select %1 from %2 where %3%4").arg(what, m_from, where, condition);
+    };
+    qint64 row = -1;
+    if (!m_from.isEmpty()) {
+        // Counted through the indexes of the order: the rows before the first that holds it.
+        const QString key = m_orderTerm.isEmpty() ? QStringLiteral("null") : m_orderTerm;
+        QSqlQuery q =
+            prepared(m_db,
+                     select(key + QStringLiteral(", rowid"), field + QStringLiteral(" = ?")) +
+                         QStringLiteral(" order by %1%2rowid limit 1")
+                             .arg(m_orderTerm.isEmpty() ? QString() : m_orderTerm,
+                                  m_orderTerm.isEmpty() ? QString()
+                                                        : (m_descending ? QStringLiteral(" desc, ")
+                                                                        : QStringLiteral(", "))),
+                     m_values + QVariantList{value});
+        if (!q.next())
+            return -1;
+        const QVariant k = q.value(0);
+        const qint64 rowid = q.value(1).toLongLong();
+        q.finish();
+        const QString K = m_orderTerm;
+        if (K.isEmpty())
+            row = countOf(m_db, select(QStringLiteral("count(*)"), QStringLiteral("rowid < ?")),
+                          m_values + QVariantList{rowid});
+        else if (k.isNull() && !m_descending)
+            row = countOf(m_db,
+                          select(QStringLiteral("count(*)"),
+                                 QStringLiteral("%1 is null and rowid < ?").arg(K)),
+                          m_values + QVariantList{rowid});
+        else if (k.isNull())
+            row = countOf(m_db,
+                          select(QStringLiteral("count(*)"),
+                                 QStringLiteral("(%1 is not null or rowid < ?)").arg(K)),
+                          m_values + QVariantList{rowid});
+        else if (!m_descending)
+            row = countOf(m_db, select(QStringLiteral("count(*)"), K + QStringLiteral(" is null")),
+                          m_values) +
+                  countOf(m_db,
+                          select(QStringLiteral("count(*)"),
+                                 QStringLiteral("%1 <= ? and (%1 < ? or rowid < ?)").arg(K)),
+                          m_values + QVariantList{k, k, rowid});
+        else
+            row = countOf(m_db,
+                          select(QStringLiteral("count(*)"),
+                                 QStringLiteral("%1 >= ? and (%1 > ? or rowid < ?)").arg(K)),
+                          m_values + QVariantList{k, k, rowid});
+    } else {
+        // Numbered in SQL, in the order the pages are read in.
+        QSqlQuery q =
+            prepared(m_db,
+                     QStringLiteral("select n from (select row_number() over () - 1 as n, %1 as f "
+                                    "from (%2)) where f = ? limit 1")
+                         .arg(field, m_forward),
+                     m_values + QVariantList{value});
+        if (!q.next())
+            return -1;
+        row = q.value(0).toLongLong();
+        q.finish();
+    }
+    return row < m_rows ? int(row) : -1;
 }
 
 const QList<QVariantList>* PagedRows::page(int number) const
@@ -113,7 +325,8 @@ const QList<QVariantList>* PagedRows::page(int number) const
         qWarning("list page not read: %s", qPrintable(e.text));
         return nullptr;
     }
-    constexpr int keptPages = 64;
+    // the pages about what is shown: a grid's view and a step or two either way
+    constexpr int keptPages = 8;
     if (m_recent.size() >= keptPages)
         m_pages.remove(m_recent.takeFirst());
     m_recent << number;
@@ -299,6 +512,11 @@ QVariant ListQuery::value(int row, const QString& name) const
 }
 
 QVariant ListQuery::value(const QString& name) const { return value(m_row, name); }
+
+int ListQuery::findRow(const QString& field, const QVariant& value) const
+{
+    return m_open ? m_model.findRow(field, value) : -1;
+}
 
 QString ListQuery::field(const QString& name) const { return value(name).toString(); }
 

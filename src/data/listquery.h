@@ -15,7 +15,13 @@ namespace data {
 // The rows of a select, read a page at a time as they are asked for. Each page is read
 // by its own run of the statement, which is reset as soon as the page is in, so an idle
 // program holds no lock on the file however long the list. The number of rows is
-// counted in SQL when the statement runs.
+// counted in SQL when the statement runs. Only the pages near those last asked for are
+// kept.
+//
+// A select of one table (or of one table and the tables it left-joins), plain columns in
+// its order, is read in a fixed order: its rows of equal order values by rowid. Such a
+// list reads a page nearer its end than its start backwards, in the reversed order, so
+// that its last row is read without stepping over the rows before it.
 class PagedRows : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -26,6 +32,11 @@ public:
     // Counts the rows and reads the first page; throws DbError.
     void setStatement(QSqlDatabase db, const QString& sql, const QVariantList& values);
     void clear();
+    // The number of the first row whose field holds value, -1 when none does; found in
+    // SQL, without reading the rows before it where the order allows. Throws DbError.
+    int findRow(const QString& field, const QVariant& value) const;
+    // Pages held now, for a check that a list keeps only those near what is shown.
+    int pagesHeld() const { return int(m_pages.size()); }
 
     // The fields of the result, by name.
     QSqlRecord record() const { return m_record; }
@@ -41,7 +52,13 @@ private:
     QList<QVariantList> readPage(int number, QSqlRecord* record = nullptr) const;
 
     QSqlDatabase m_db;
-    QString m_sql;
+    QString m_sql;       // as given
+    QString m_forward;   // in its fixed order, when it has one
+    QString m_backward;  // in the reversed order; "" when it cannot be read backwards
+    QString m_from;      // a one-table statement: what follows "from", before its where
+    QString m_where;     // its condition, "" when none
+    QString m_orderTerm; // its one order term (a column, asc or desc), "" for none or several
+    bool m_descending = false;
     QVariantList m_values;
     QSqlRecord m_record;
     int m_rows = 0;
@@ -87,6 +104,9 @@ public:
     QString field(const QString& name) const; // of the current row, as text
     QVariant value(const QString& name) const;
     QVariant value(int row, const QString& name) const;
+    // The number of the first row whose field holds value, -1 when none does or the list
+    // is closed; throws DbError.
+    int findRow(const QString& field, const QVariant& value) const;
 
     // Asked before the current row is left (another row, refresh, re-open): a list whose
     // row is edited in place writes it here. False keeps the current row.

@@ -16,6 +16,9 @@ struct Table {
     const char* columns;
     QStringList indexed;     // ordinary indexes
     QStringList thaiOrdered; // name columns listed in Thai order
+    // From version 3: indexes over the columns a list is filtered by and the sort key it
+    // is ordered by, so that a list of a group walks its index in order.
+    QStringList orderedIndexes = {};
 };
 
 const QList<Table>& tables()
@@ -31,14 +34,16 @@ const QList<Table>& tables()
          "count INTEGER PRIMARY KEY AUTOINCREMENT, deptid TEXT COLLATE NOCASE, "
          "deptname TEXT COLLATE NOCASE, deptgroupid TEXT COLLATE NOCASE",
          {"deptid", "deptname", "deptgroupid"},
-         {"deptname"}},
+         {"deptname"},
+         {"deptgroupid, deptname_key"}},
         {"employee",
          "count INTEGER PRIMARY KEY AUTOINCREMENT, empid TEXT COLLATE NOCASE, "
          "empname TEXT COLLATE NOCASE, empphone TEXT COLLATE NOCASE, "
          "empposition TEXT COLLATE NOCASE, deptgroupid TEXT COLLATE NOCASE, "
          "deptid TEXT COLLATE NOCASE, u_type_id INTEGER",
          {"empid", "empname", "deptgroupid", "deptid"},
-         {"empname"}},
+         {"empname"},
+         {"deptgroupid, empname_key", "deptid, deptgroupid, empname_key"}},
         {"user_login",
          "empid TEXT COLLATE NOCASE, userid TEXT COLLATE NOCASE, u_pass TEXT, u_type_id INTEGER",
          {"empid", "userid"},
@@ -54,14 +59,16 @@ const QList<Table>& tables()
          "count INTEGER PRIMARY KEY AUTOINCREMENT, invtypeid TEXT COLLATE NOCASE, "
          "invtypename TEXT COLLATE NOCASE, invgroupid TEXT COLLATE NOCASE",
          {"invtypeid", "invtypename", "invgroupid"},
-         {"invtypename"}},
+         {"invtypename"},
+         {"invgroupid, invtypename_key"}},
         {"inv",
          "count INTEGER PRIMARY KEY AUTOINCREMENT, invid TEXT COLLATE NOCASE, "
          "invname TEXT COLLATE NOCASE, unitname TEXT COLLATE NOCASE, unitprice REAL, "
          "netqty INTEGER, highpoint INTEGER, lowpoint INTEGER, invgroupid TEXT COLLATE NOCASE, "
          "invtypeid TEXT COLLATE NOCASE",
          {"invid", "invname", "invgroupid, invtypeid", "invtypeid"},
-         {"invname"}},
+         {"invname"},
+         {"invgroupid, invname_key", "invgroupid, invtypeid, invname_key"}},
         {"invreceive",
          "receiveid TEXT COLLATE NOCASE, receivedate TEXT, compid TEXT COLLATE NOCASE, "
          "purchaseno TEXT COLLATE NOCASE, invoiceno TEXT COLLATE NOCASE, totalprice REAL, "
@@ -93,13 +100,15 @@ const QList<Table>& tables()
          "count INTEGER PRIMARY KEY AUTOINCREMENT, durtypeid TEXT COLLATE NOCASE, "
          "durtypename TEXT COLLATE NOCASE, durgroupid TEXT COLLATE NOCASE",
          {"durtypeid", "durtypename", "durgroupid"},
-         {"durtypename"}},
+         {"durtypename"},
+         {"durgroupid, durtypename_key"}},
         {"durable",
          "serialno TEXT COLLATE NOCASE, durname TEXT COLLATE NOCASE, unitprice REAL, "
          "unitname TEXT COLLATE NOCASE, durgroupid TEXT COLLATE NOCASE, "
          "durtypeid TEXT COLLATE NOCASE",
          {"serialno", "durname", "durgroupid, durtypeid", "durtypeid"},
-         {"durname"}},
+         {"durname"},
+         {"durgroupid, durname_key", "durgroupid, durtypeid, durname_key"}},
         {"durable2",
          "count INTEGER PRIMARY KEY AUTOINCREMENT, durid TEXT COLLATE NOCASE, "
          "serialno TEXT COLLATE NOCASE, status_id INTEGER, durgroupid TEXT COLLATE NOCASE, "
@@ -187,7 +196,8 @@ const QList<Table>& tables()
          "column_shape TEXT COLLATE NOCASE, fall TEXT COLLATE NOCASE, floor TEXT COLLATE NOCASE, "
          "b_back TEXT COLLATE NOCASE",
          {"building_id", "building_name", "locate_id"},
-         {"building_name"}},
+         {"building_name"},
+         {"locate_id, building_name_key"}},
     };
     return list;
 }
@@ -206,6 +216,8 @@ QString indexName(const QString& table, const QString& columns, const QString& s
 }
 
 } // namespace
+
+QStringList versionFourStatements();
 
 QString sortKeyColumn(const QString& nameColumn) { return nameColumn + QStringLiteral("_key"); }
 
@@ -244,6 +256,39 @@ QStringList schemaStatements(int version)
         out << QStringLiteral("create table sort_key_rules (version TEXT) strict");
     if (version >= 3)
         out << officeTable;
+    if (version >= 4)
+        out << versionFourStatements();
+    return out;
+}
+
+// Version 4: the indexes that lists of a group walk in Thai order, and the trigram index
+// of the material names that a search of three characters or more looks keys up in. The
+// index is an FTS5 table over the names in inv (its rows are not copied), kept by
+// triggers, so that any SQLite tool with FTS5 (the sqlite3 shell has it) reads and
+// writes the file and keeps the index right.
+QStringList versionFourStatements()
+{
+    QStringList out;
+    for (const Table& t : tables()) {
+        const QString name = QString::fromLatin1(t.name);
+        for (const QString& cols : t.orderedIndexes)
+            out << QStringLiteral("create index %1 on %2 (%3)")
+                       .arg(indexName(name, cols, QString()), name, cols);
+    }
+    out << QStringLiteral("create virtual table inv_name_search using fts5(invname, "
+                          "content='inv', content_rowid='count', tokenize='trigram')")
+        << QStringLiteral("create trigger inv_name_search_insert after insert on inv begin "
+                          "insert into inv_name_search(rowid, invname) "
+                          "values (new.count, new.invname); end")
+        << QStringLiteral("create trigger inv_name_search_delete after delete on inv begin "
+                          "insert into inv_name_search(inv_name_search, rowid, invname) "
+                          "values ('delete', old.count, old.invname); end")
+        << QStringLiteral("create trigger inv_name_search_update after update of invname, count "
+                          "on inv begin "
+                          "insert into inv_name_search(inv_name_search, rowid, invname) "
+                          "values ('delete', old.count, old.invname); "
+                          "insert into inv_name_search(rowid, invname) "
+                          "values (new.count, new.invname); end");
     return out;
 }
 
@@ -275,6 +320,11 @@ QStringList upgradeStatements(int fromVersion)
     }
     if (fromVersion == 2)
         out << officeTable; // empty until the office's particulars are first saved
+    if (fromVersion == 3) {
+        // The new indexes, and the names already stored put in the trigram index.
+        out << versionFourStatements()
+            << QStringLiteral("insert into inv_name_search(inv_name_search) values ('rebuild')");
+    }
     return out;
 }
 

@@ -98,4 +98,11 @@ int charCount(const QString& text) { return int(text.toUcs4().size()); }
 
 bool isStagingId(const QString& id) { return id.compare(stagingId, Qt::CaseInsensitive) == 0; }
 
+QString ftsPhrase(const QString& key)
+{
+    QString quoted = key;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
 } // namespace data

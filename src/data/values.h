@@ -38,6 +38,11 @@ QString invalidNumberText(const QString& value);
 // The pattern of `column LIKE ? ESCAPE '\'` that finds a keyword anywhere, as typed:
 // % and _ in the keyword are no wildcards.
 QString likeContaining(QString key);
+// The FTS5 query that finds the key, as typed, anywhere in a name of a trigram index: one
+// quoted string, so no character of the key is an operator. Keys shorter than
+// nameSearchMinimum characters (code points) have no trigram to look up.
+QString ftsPhrase(const QString& key);
+inline constexpr int nameSearchMinimum = 3;
 
 // Characters as the office counts them: every consonant, vowel sign and tone mark is one.
 int charCount(const QString& text);

@@ -372,9 +372,19 @@ void MaterialCatalogue::search()
     if (!writePane())
         return;
     m_app.handle([&] {
-        openItems(QStringLiteral("select * from inv where invname LIKE ? ESCAPE '\\'\n"
-                                 "order by invname_key"),
-                  {data::likeContaining(key)});
+        // A key of three characters or more is looked up in the trigram index of the names,
+        // which finds every name that holds it (and, folding letter case more widely, maybe
+        // a few more); the same LIKE as for a shorter key then decides, so both find the
+        // same items. A shorter key has no trigram to look up and reads every name.
+        if (key.toUcs4().size() >= data::nameSearchMinimum)
+            openItems(QStringLiteral("select * from inv where count in (select rowid from "
+                                     "inv_name_search where inv_name_search match ?)\n"
+                                     "and invname LIKE ? ESCAPE '\\'\norder by invname_key"),
+                      {data::ftsPhrase(key), data::likeContaining(key)});
+        else
+            openItems(QStringLiteral("select * from inv where invname LIKE ? ESCAPE '\\'\n"
+                                     "order by invname_key"),
+                      {data::likeContaining(key)});
         // The first item found makes its group and type current, and the boxes show them.
         m_groupId = m_items.field(QStringLiteral("invgroupid"));
         m_typeId = m_items.field(QStringLiteral("invtypeid"));
@@ -545,8 +555,10 @@ void MaterialCatalogue::refreshWritten()
         return;
     const QString invid = m_items.field(QStringLiteral("invid"));
     discardPane(); // written already; the re-run loads the stored values
-    if (m_app.handle([&] { m_items.reopen(); }))
+    m_app.handle([&] {
+        m_items.reopen();
         showItem(invid);
+    });
 }
 
 void MaterialCatalogue::showItem(const QString& invid)
@@ -561,13 +573,10 @@ void MaterialCatalogue::showItem(const QString& invid)
             return;
         }
     }
-    const int rows = m_items.rowCount();
-    for (int r = 0; r < rows; ++r) {
-        if (m_items.value(r, QStringLiteral("invid")).toString() == invid) {
-            m_items.setCurrentRow(r);
-            return;
-        }
-    }
+    // Found in SQL: the list reads only the page it stands on.
+    const int found = m_items.findRow(QStringLiteral("invid"), invid);
+    if (found >= 0)
+        m_items.setCurrentRow(found);
 }
 
 void MaterialCatalogue::done(int result)

@@ -50,6 +50,8 @@ private slots:
     void stagingRemovesOnlyTheChosenLine();
     void stagedLineRenumberedIsNotTaken();
     void listReadsPagesAndLeavesNoLock();
+    void listEndReadBackwards_data();
+    void listEndReadBackwards();
     void newFileGetsSchemaAndSeedRows();
     void foreignFileRefusedUntouched_data();
     void foreignFileRefusedUntouched();
@@ -359,6 +361,79 @@ void TestData::listReadsPagesAndLeavesNoLock()
     QCOMPARE(list.rowCount(), 697);
 }
 
+void TestData::listEndReadBackwards_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariantList>("values");
+    // Names repeat (ties of the order), some are missing (null keys), so the order of the
+    // rows that are equal in it is the rowid's, forwards and backwards alike.
+    QTest::newRow("by key") << "select * from company order by compname_key" << QVariantList{};
+    QTest::newRow("by key, descending")
+        << "select * from company\norder by compname_key desc" << QVariantList{};
+    QTest::newRow("where, by name")
+        << "select * from company where compfax <> ? order by compname" << QVariantList{"f1"};
+    QTest::newRow("two order columns")
+        << "select * from company order by compfax desc, compname_key" << QVariantList{};
+    QTest::newRow("no order") << "select * from company" << QVariantList{};
+    QTest::newRow("left join") << "select company.compid, department.deptname from company "
+                                  "left join department on department.deptid = company.compfax"
+                               << QVariantList{};
+    QTest::newRow("not reversible (a function)")
+        << "select compid, upper(compname) as compname from company order by compname"
+        << QVariantList{};
+}
+
+// A long list reads its last page backwards, holds only the pages about what is shown,
+// and shows every row where a plain read of the statement in its order puts it; a row is
+// found by its id at the same place.
+void TestData::listEndReadBackwards()
+{
+    QFETCH(QString, sql);
+    QFETCH(QVariantList, values);
+    Fixture fx;
+    fx.exec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 3000) "
+            "insert into company(compid, compname, compname_key, compfax) "
+            "select printf('%04d', i), 'c' || (i % 97), "
+            "case when i % 13 = 0 then null else cast('c' || (i % 97) as blob) end, "
+            "'f' || (i % 3) from n");
+    fx.exec("insert into department(deptid, deptname) values('f1', 'd1'), ('f1', 'd1 again')");
+    data::ListQuery list(fx.app().db(), "list");
+    list.openWith(sql, values);
+
+    // the plain read: the statement with ties put in rowid order, stepped through once
+    QString plainSql = sql;
+    if (!sql.contains("upper(")) {
+        const bool join = sql.contains("join");
+        const QString tie = join ? "company.rowid, department.rowid" : "rowid";
+        plainSql += sql.contains("order by") ? ", " + tie : "\norder by " + tie;
+    }
+    QSqlQuery plain(fx.app().db());
+    plain.prepare(plainSql);
+    for (int i = 0; i < values.size(); ++i)
+        plain.bindValue(i, values.at(i));
+    QVERIFY(plain.exec());
+    QStringList expected;
+    while (plain.next())
+        expected << plain.value("compid").toString();
+    QVERIFY(expected.size() > 2 * data::PagedRows::pageSize);
+    QCOMPARE(list.rowCount(), expected.size());
+
+    list.last();
+    QCOMPARE(list.currentRow(), int(expected.size()) - 1);
+    QCOMPARE(list.field("compid"), expected.last());
+    QVERIFY(list.model()->pagesHeld() <= 2); // the first page, and the last
+    // every row from the end back to the start, then from the start on again
+    for (int r = int(expected.size()) - 1; r >= 0; --r)
+        QCOMPARE(list.value(r, "compid").toString(), expected.at(r));
+    for (int r = 0; r < expected.size(); ++r)
+        QCOMPARE(list.value(r, "compid").toString(), expected.at(r));
+    QVERIFY(list.model()->pagesHeld() <= 8); // of twelve read
+
+    for (const QString& id : {expected.first(), expected.at(700), expected.last(), QString("0013")})
+        QCOMPARE(list.findRow("compid", id), int(expected.indexOf(id)));
+    QCOMPARE(list.findRow("compid", "none"), -1);
+}
+
 void TestData::stagingRemovesOnlyTheChosenLine()
 {
     Fixture fx;
@@ -405,11 +480,15 @@ void TestData::newFileGetsSchemaAndSeedRows()
     QVERIFY(!QFile::exists(fx.dbPath()));
     QVERIFY(fx.start());
     QVERIFY(QFile::exists(fx.dbPath()));
-    // the registers' 32 tables, sort_key_rules and office
-    QCOMPARE(fx.count("sqlite_master", "type = 'table' and name <> 'sqlite_sequence'"), 34);
-    QCOMPARE(fx.count("sqlite_master", "type = 'table' and name <> 'sqlite_sequence' "
-                                       "and sql not like '%strict'"),
-             0);
+    // the registers' 32 tables, sort_key_rules and office, every one STRICT; the trigram index is FTS5's table and the
+    // four tables it keeps its index in
+    const QString own = "type = 'table' and name <> 'sqlite_sequence' and "
+                        "name not like 'inv\\_name\\_search%' escape '\\'";
+    QCOMPARE(fx.count("sqlite_master", own), 34);
+    QCOMPARE(fx.count("sqlite_master", own + " and sql not like '%strict'"), 0);
+    QCOMPARE(fx.count("sqlite_master", "type = 'table' and name like 'inv\\_name\\_search%' "
+                                       "escape '\\'"),
+             5);
     QCOMPARE(fx.scalar("pragma application_id").toInt(), data::applicationId);
     QCOMPARE(fx.scalar("pragma user_version").toInt(), data::schemaVersion);
     QCOMPARE(fx.scalar("pragma journal_mode").toString(), QString("delete"));

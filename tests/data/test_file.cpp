@@ -4,6 +4,7 @@
 #include "data/database.h"
 #include "data/passwords.h"
 #include "data/sortkey.h"
+#include "data/values.h"
 #include "fixture.h"
 
 #include <QCollator>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -148,6 +150,8 @@ private slots:
     void damagedFileCalledDamaged();
     void interruptedWriteTakenBack();
     void passwordHashes();
+    void version2FileGetsNameSearch();
+    void shellWorksWithNameSearch();
 };
 
 // integrity_check, count, VACUUM and inserts run in a plain connection; a group another
@@ -421,6 +425,115 @@ void TestFile::passwordHashes()
     for (const char* plain : {"admin", "", "$argon2id$", "$argon2i$v=19$m=4096,t=3,p=1$x$y"})
         QVERIFY2(!data::isPasswordHash(plain), plain);
     QVERIFY(!data::passwordMatches("admin", "admin")); // plain text never logs in
+}
+
+namespace {
+const QStringList materialNames{"ปากกาแดง", "ปากกาน้ำเงิน", "ดินสอ 2B", "ลด 50%", "เครื่องเขียน"};
+
+QStringList matching(PlainSqlite& db, const QString& key)
+{
+    return db.column(QStringLiteral("select invname from inv where count in (select rowid from "
+                                    "inv_name_search where inv_name_search match '%1') "
+                                    "order by invname")
+                         .arg(data::ftsPhrase(key)));
+}
+
+QStringList scanned(PlainSqlite& db, const QString& key)
+{
+    return db.column(
+        QStringLiteral("select invname from inv where invname like '%%1%' order by invname")
+            .arg(key));
+}
+} // namespace
+
+// A file of version 2 gets the indexes of version 3 and the names it holds in the trigram
+// index when it is opened, in the same transaction as the rest of the upgrade.
+void TestFile::version2FileGetsNameSearch()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tavu2004.mdb");
+    {
+        PlainSqlite db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        QStringList all{"pragma journal_mode=delete", "begin"};
+        all << data::schemaStatements(2) << data::seedStatements();
+        for (const QString& n : materialNames)
+            all << QStringLiteral("insert into inv(invid, invname) values('%1', '%2')")
+                       .arg(materialNames.indexOf(n))
+                       .arg(n);
+        all << QStringLiteral("pragma application_id=%1").arg(data::applicationId)
+            << "pragma user_version=2"
+            << "commit";
+        for (const QString& st : all)
+            QCOMPARE(db.exec(st), QString());
+        QVERIFY(
+            db.column("select name from sqlite_schema where name = 'inv_name_search'").isEmpty());
+    }
+    {
+        data::Database db("upgraded");
+        QVERIFY2(db.open(path), qPrintable(db.error()));
+    }
+    PlainSqlite plain(path);
+    QCOMPARE(plain.column("pragma user_version"),
+             QStringList{QString::number(data::schemaVersion)});
+    QCOMPARE(plain.column("select name from sqlite_schema where name = "
+                          "'inv_invgroupid_invtypeid_invname_key'"),
+             QStringList{"inv_invgroupid_invtypeid_invname_key"});
+    QCOMPARE(matching(plain, "ปากกา"), (QStringList{"ปากกาน้ำเงิน", "ปากกาแดง"}));
+    QCOMPARE(matching(plain, "50%"), QStringList{"ลด 50%"});
+    for (const QString& key : QStringList{"ปากกา", "น้ำเงิน", "เครื่อง", "อ 2B", "ไม่มี"})
+        QCOMPARE(matching(plain, key), scanned(plain, key));
+    QCOMPARE(plain.exec("insert into inv_name_search(inv_name_search) values('integrity-check')"),
+             QString());
+}
+
+// The sqlite3 shell inserts, renames and deletes materials, dumps the file, compacts and
+// checks it; the trigram index follows every change, and the dump makes a file whose
+// index works too.
+void TestFile::shellWorksWithNameSearch()
+{
+    if (QStandardPaths::findExecutable("sqlite3").isEmpty())
+        QSKIP("no sqlite3 shell on this machine");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tavu2004.mdb");
+    QVERIFY(makeFile(path));
+    auto shell = [](const QString& file, const QString& script) {
+        QProcess p;
+        p.start("sqlite3", {"-bail", file});
+        p.write(script.toUtf8());
+        p.closeWriteChannel();
+        p.waitForFinished();
+        return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed() +
+               (p.exitCode() == 0 ? QString() : QStringLiteral(" (failed)"));
+    };
+    QString script;
+    for (const QString& n : materialNames)
+        script += QStringLiteral("insert into inv(invid, invname) values('%1', '%2');\n")
+                      .arg(materialNames.indexOf(n))
+                      .arg(n);
+    script += "update inv set invname = 'ปากกาเขียว' where invid = '0';\n"
+              "delete from inv where invid = '1';\n"
+              "update inv set netqty = 5 where invid = '2';\n"
+              "vacuum;\n"
+              "pragma integrity_check;\n"
+              "insert into inv_name_search(inv_name_search) values('integrity-check');\n"
+              "select count(*) from inv_name_search where inv_name_search match '\"ปากกา\"';\n";
+    QCOMPARE(shell(path, script), QString("ok\n1"));
+    const QString dump = shell(path, ".dump");
+    QVERIFY(dump.contains("inv_name_search"));
+    const QString copy = dir.filePath("restored.mdb");
+    // the engine reads a restored virtual table at the next opening, as after any restore
+    QCOMPARE(shell(copy, dump), QString());
+    QCOMPARE(shell(copy, "pragma integrity_check;\n"
+                         "select invname from inv where count in (select rowid from "
+                         "inv_name_search where inv_name_search match '\"ปากกา\"');\n"),
+             QString("ok\nปากกาเขียว"));
+
+    // the program opens the file the shell wrote, and its search finds what a scan finds
+    data::Database db("after the shell");
+    QVERIFY2(db.open(path), qPrintable(db.error()));
+    PlainSqlite plain(path);
+    for (const QString& key : QStringList{"ปากกา", "น้ำเงิน", "50%", "ดินสอ"})
+        QCOMPARE(matching(plain, key), scanned(plain, key));
 }
 
 QTEST_MAIN(TestFile)

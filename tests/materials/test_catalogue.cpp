@@ -91,6 +91,8 @@ private slots:
     void editRefusals_data();
     void editRefusals();
     void search();
+    void searchFindsWhatAScanFinds_data();
+    void searchFindsWhatAScanFinds();
     void paneEditsInPlace();
     void paneChecks_data();
     void paneChecks();
@@ -800,6 +802,76 @@ void TestCatalogue::search()
     QCOMPARE(fx.text("inv_info_frm/invtype_cbx"), QString());
     QVERIFY(fx.items("inv_info_frm/invtype_cbx").isEmpty());
     QCOMPARE(fx.text("inv_info_frm/inv_name"), QString());
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestCatalogue::searchFindsWhatAScanFinds_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Thai, tone marks") << "ปากกา";
+    QTest::newRow("three code points") << "น้ำ";
+    QTest::newRow("two characters") << "กา";
+    QTest::newRow("leading vowel") << "เครื่อง";
+    QTest::newRow("percent") << "50%";
+    QTest::newRow("underscore") << "a_b";
+    QTest::newRow("apostrophe") << "it's";
+    QTest::newRow("double quotes") << "\"hi\"";
+    QTest::newRow("ASCII case") << "PEN";
+    QTest::newRow("Latin case") << "école";
+    QTest::newRow("FTS words") << "pen OR ink";
+    QTest::newRow("nowhere") << "ไม่มีชื่อนี้";
+}
+
+// A key of three characters or more is looked up in the trigram index, a shorter one by
+// reading every name; both list exactly the items a plain LIKE scan of the names finds,
+// also after names were added, renamed and deleted by the program and by another tool.
+void TestCatalogue::searchFindsWhatAScanFinds()
+{
+    QFETCH(QString, key);
+    Fixture fx([](Fixture& fx) {
+        seed(fx);
+        fx.exec("insert into inv(invid,invname,invgroupid,invtypeid) values"
+                "('000102000008','ลด 50%','0001','02'),('000102000009','ลด 500 บาท','0001','02'),"
+                "('000102000010','a_b ปากกา','0001','02'),('000102000011','axb','0001','02'),"
+                "('000102000012','it''s น้ำ','0001','02'),('000102000013','say \"hi\"','0001','02'),"
+                "('000102000014','Pen เครื่องเขียน','0001','02'),"
+                "('000102000015','pen ink','0001','02'),('000102000016','École','0001','02'),"
+                "('000102000017','école น้ำมัน','0001','02'),('000102000018','กาว','0001','02')");
+    });
+    openCatalogue(fx);
+    auto scan = [&] {
+        QSqlQuery q(fx.app().db());
+        q.prepare("select invname from inv where invname like ? escape '\\' order by invname_key");
+        q.addBindValue(data::likeContaining(key));
+        q.exec();
+        QStringList names;
+        while (q.next())
+            names << q.value(0).toString();
+        return names;
+    };
+    auto search = [&] {
+        fx.type("inv_info_frm/inv_key", key);
+        fx.click("inv_info_frm/find_inv");
+        return fx.column(list, nameColumn);
+    };
+    QCOMPARE(search(), scan());
+
+    // another tool adds, renames and deletes; the program renames in the pane
+    fx.exec("insert into inv(invid,invname,invgroupid,invtypeid) values"
+            "('000102000019','ใหม่ ' || ?,'0001','02')",
+            {key});
+    fx.exec("update inv set invname = 'ปากกาเขียนแบบ' where invid = '000102000011'");
+    fx.exec("delete from inv where invid = '000102000012'");
+    fx.exec("update inv set invname = 'it''s ' || ? where invid = '000102000009'", {key});
+    QStringList found = search();
+    QCOMPARE(found, scan());
+    QVERIFY(found.contains("ใหม่ " + key));
+    if (!found.isEmpty()) {
+        fx.type("inv_info_frm/inv_name", "เปลี่ยนชื่อแล้ว");
+        fx.click("inv_info_frm/inv_navi/refresh");
+        QCOMPARE(search(), scan());
+    }
+    fx.exec("insert into inv_name_search(inv_name_search) values('integrity-check')");
     TAVU_CHECK_BOXES(fx);
 }
 

@@ -11,6 +11,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -626,12 +627,22 @@ void TestReports::officeTableAddedToAnOlderFile()
     QTemporaryDir dir;
     const QString path = dir.filePath("tavu2004.mdb");
     {
-        data::Database db("made");
-        QVERIFY(db.open(path));
-        QSqlQuery q(db.connection());
-        QVERIFY(q.exec("drop table office"));
-        QVERIFY(q.exec(QString("pragma user_version=%1").arg(data::schemaVersion - 1)));
+        // written as the version before the office's particulars wrote it
+        QSqlDatabase old = QSqlDatabase::addDatabase("QSQLITE", "version 2");
+        old.setDatabaseName(path);
+        QVERIFY(old.open());
+        QSqlQuery q(old);
+        QStringList all{"begin"};
+        all << data::schemaStatements(2) << data::seedStatements()
+            << QString("pragma application_id=%1").arg(data::applicationId)
+            << "pragma user_version=2"
+            << "commit";
+        for (const QString& st : all)
+            QVERIFY2(q.exec(st), qPrintable(st + ": " + q.lastError().text()));
+        q.finish();
+        old.close();
     }
+    QSqlDatabase::removeDatabase("version 2");
     data::Database db("upgraded");
     QVERIFY2(db.open(path), qPrintable(db.error()));
     QSqlQuery q(db.connection());

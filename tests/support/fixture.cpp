@@ -31,6 +31,11 @@ Fixture::Fixture(Start how, Seed seed) : m_seed(std::move(seed))
     }
 }
 
+Fixture::Fixture(const QString& databaseFile, std::function<void(const QString&)> failure)
+    : m_file(databaseFile), m_failure(std::move(failure))
+{
+}
+
 Fixture::~Fixture() = default;
 
 bool Fixture::start()
@@ -49,6 +54,8 @@ bool Fixture::start()
         if (!m_app->openDatabase())
             return false;
     }
+    if (opened)
+        opened(*m_app);
     m_main = app::createWindows(*m_app);
     m_main->show();
     return true;
@@ -63,6 +70,10 @@ void Fixture::login(const QString& user, const QString& password)
 
 void Fixture::fail(const QString& what) const
 {
+    if (m_failure) {
+        m_failure(what);
+        return;
+    }
     QTest::qFail(qPrintable(what), __FILE__, __LINE__);
 }
 

@@ -31,6 +31,9 @@ public:
     using Seed = std::function<void(Fixture&)>;
     explicit Fixture(Start start = Start::LoggedIn, Seed seed = {});
     explicit Fixture(Seed seed) : Fixture(Start::LoggedIn, std::move(seed)) {}
+    // Unopened, on an existing database file, for a program that drives the windows outside
+    // a test: what would fail a test goes to failure instead.
+    Fixture(const QString& databaseFile, std::function<void(const QString&)> failure);
     ~Fixture();
 
     // Builds the application on dbPath(); false when the database was refused.
@@ -38,7 +41,12 @@ public:
     // Types the name and the password into the login and clicks its OK.
     void login(const QString& user, const QString& password);
 
-    QString dbPath() const { return m_dir.filePath(QStringLiteral("data/tavu2004.mdb")); }
+    QString dbPath() const
+    {
+        return m_file.isEmpty() ? m_dir.filePath(QStringLiteral("data/tavu2004.mdb")) : m_file;
+    }
+    // Run by start() once the database is open, before the windows are made.
+    std::function<void(ui::App&)> opened;
     ui::App& app() { return *m_app; }
     app::MainWindow& main() { return *m_main; }
     // A window's public interface, where another window would use it.
@@ -95,6 +103,8 @@ private:
     void fail(const QString& what) const;
 
     QTemporaryDir m_dir;
+    QString m_file;
+    std::function<void(const QString&)> m_failure;
     Seed m_seed;
     std::unique_ptr<ui::App> m_app;
     app::MainWindow* m_main = nullptr;

@@ -480,8 +480,8 @@ void TestData::newFileGetsSchemaAndSeedRows()
     QVERIFY(!QFile::exists(fx.dbPath()));
     QVERIFY(fx.start());
     QVERIFY(QFile::exists(fx.dbPath()));
-    // the registers' 32 tables, sort_key_rules and office, every one STRICT; the trigram index is FTS5's table and the
-    // four tables it keeps its index in
+    // the registers' 32 tables, sort_key_rules and office, every one STRICT; the trigram index is
+    // FTS5's table and the four tables it keeps its index in
     const QString own = "type = 'table' and name <> 'sqlite_sequence' and "
                         "name not like 'inv\\_name\\_search%' escape '\\'";
     QCOMPARE(fx.count("sqlite_master", own), 34);

@@ -621,7 +621,7 @@ void TestReports::officeSettings()
     TAVU_CHECK_BOXES(fx);
 }
 
-// A file of the version before has no table for the particulars; opening it adds one.
+// A file of a version before the office's particulars has no table for them; opening it adds one.
 void TestReports::officeTableAddedToAnOlderFile()
 {
     QTemporaryDir dir;

@@ -11,8 +11,6 @@
 
 #include "ui_durableregister.h"
 
-#include <QKeyEvent>
-#include <QTimer>
 
 namespace durables {
 
@@ -53,10 +51,9 @@ DurableRegister::DurableRegister(ui::App& app)
     m_ui->st_name->bind(&m_items, QStringLiteral("status_name"));
 
     // The name, price and unit of the pane edit the current model in place.
-    for (ui::BoundEdit* box : paneBoxes())
-        box->installEventFilter(this);
-    m_models.setLeaveRowCheck([this] { return leaveRow(); });
-    connect(&m_models, &data::ListQuery::reopened, this, [this] { m_stale = false; });
+    m_pane = new ui::InPlacePane(
+        app, m_models, QStringLiteral("serialno"), paneBoxes(),
+        [this](bool* wrote) { return postPane(wrote); }, this);
 
     connect(m_ui->group_panel, &DurableGroupPanel::groupChanged, this,
             &DurableRegister::groupChanged);
@@ -276,89 +273,15 @@ bool DurableRegister::postPane(bool* wrote)
     return *wrote;
 }
 
-bool DurableRegister::leaveRow()
-{
-    bool wrote = false;
-    if (!postPane(&wrote))
-        return false;
-    if (wrote) {
-        // The list still holds the model as it was. A re-run of the list that follows
-        // shows it as written; after a move to another row it is read again once the
-        // move is done.
-        m_stale = true;
-        QTimer::singleShot(0, this, &DurableRegister::refreshWritten);
-    }
-    return true;
-}
+bool DurableRegister::writePane() { return m_pane->write(); }
 
-bool DurableRegister::writePane()
-{
-    bool wrote = false;
-    if (!postPane(&wrote))
-        return false;
-    if (wrote) {
-        m_stale = true;
-        refreshWritten();
-    }
-    return true;
-}
-
-void DurableRegister::discardPane()
-{
-    for (ui::BoundEdit* box : paneBoxes())
-        box->load();
-}
-
-void DurableRegister::refreshWritten()
-{
-    if (!m_stale || !m_models.isOpen())
-        return;
-    const QString serialno = m_models.field(QStringLiteral("serialno"));
-    discardPane(); // written already; the re-run loads the stored values
-    if (m_app.handle([&] { m_models.reopen(); }))
-        showRow(serialno);
-}
-
-void DurableRegister::showRow(const QString& serialno)
-{
-    const int row = m_models.currentRow();
-    if (row < 0 || m_models.field(QStringLiteral("serialno")) == serialno)
-        return;
-    // A renamed model moves in the name order, which shifts its neighbours by one.
-    for (int near : {row - 1, row + 1}) {
-        if (m_models.value(near, QStringLiteral("serialno")).toString() == serialno) {
-            m_models.setCurrentRow(near);
-            return;
-        }
-    }
-    const int rows = m_models.rowCount();
-    for (int r = 0; r < rows; ++r) {
-        if (m_models.value(r, QStringLiteral("serialno")).toString() == serialno) {
-            m_models.setCurrentRow(r);
-            return;
-        }
-    }
-}
+void DurableRegister::discardPane() { m_pane->discard(); }
 
 void DurableRegister::done(int result)
 {
     if (isVisible() && !writePane())
         return;
     Window::done(result);
-}
-
-bool DurableRegister::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        for (ui::BoundEdit* box : paneBoxes()) {
-            if (box->edited()) {
-                discardPane();
-                return true;
-            }
-        }
-    }
-    return Window::eventFilter(watched, event);
 }
 
 } // namespace durables

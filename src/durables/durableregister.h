@@ -11,7 +11,8 @@ class dur_info_frm;
 }
 namespace ui {
 class BoundEdit;
-}
+class InPlacePane;
+} // namespace ui
 
 namespace durables {
 
@@ -45,8 +46,6 @@ protected:
     void load() override;
     // Closing writes the pane's changes first; a refused change keeps the window open.
     void done(int result) override;
-    // Esc in the pane gives up its changes.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void groupChanged();
@@ -70,17 +69,13 @@ private:
     bool writePane();
     // Checks and writes the pane's changes; *wrote tells whether a row was written.
     bool postPane(bool* wrote);
-    // The list's check before its current row is left.
-    bool leaveRow();
     void discardPane();
-    void refreshWritten();
-    void showRow(const QString& serialno);
 
     std::unique_ptr<Ui::dur_info_frm> m_ui;
     data::Query m_query;
     data::ListQuery m_models;
     data::ListQuery m_items;
-    bool m_stale = false; // the list shows a model as it was before the pane wrote it
+    ui::InPlacePane* m_pane = nullptr; // the pane's boxes edit the current row in place
 };
 
 } // namespace durables

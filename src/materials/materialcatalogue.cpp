@@ -12,8 +12,6 @@
 
 #include "ui_materialcatalogue.h"
 
-#include <QKeyEvent>
-#include <QTimer>
 
 namespace materials {
 
@@ -45,10 +43,9 @@ MaterialCatalogue::MaterialCatalogue(ui::App& app)
 
     // Every box of the pane but the quantity on hand edits the current item in place; the
     // quantity changes only through receipts and issues.
-    for (ui::BoundEdit* box : paneBoxes())
-        box->installEventFilter(this);
-    m_items.setLeaveRowCheck([this] { return leaveRow(); });
-    connect(&m_items, &data::ListQuery::reopened, this, [this] { m_stale = false; });
+    m_pane = new ui::InPlacePane(
+        app, m_items, QStringLiteral("invid"), paneBoxes(),
+        [this](bool* wrote) { return postPane(wrote); }, this);
 
     connect(m_ui->invgr_cbx, &ui::NameCombo::changed, this, &MaterialCatalogue::groupChanged);
     connect(m_ui->invtype_cbx, &ui::NameCombo::changed, this, &MaterialCatalogue::typeChanged);
@@ -516,88 +513,15 @@ bool MaterialCatalogue::postPane(bool* wrote)
     return *wrote;
 }
 
-bool MaterialCatalogue::leaveRow()
-{
-    bool wrote = false;
-    if (!postPane(&wrote))
-        return false;
-    if (wrote) {
-        // The list still holds the item as it was. A re-run of the list that follows
-        // shows it as written; after a move to another row it is read again once the
-        // move is done.
-        m_stale = true;
-        QTimer::singleShot(0, this, &MaterialCatalogue::refreshWritten);
-    }
-    return true;
-}
+bool MaterialCatalogue::writePane() { return m_pane->write(); }
 
-bool MaterialCatalogue::writePane()
-{
-    bool wrote = false;
-    if (!postPane(&wrote))
-        return false;
-    if (wrote) {
-        m_stale = true;
-        refreshWritten();
-    }
-    return true;
-}
-
-void MaterialCatalogue::discardPane()
-{
-    for (ui::BoundEdit* box : paneBoxes())
-        box->load();
-}
-
-void MaterialCatalogue::refreshWritten()
-{
-    if (!m_stale || !m_items.isOpen())
-        return;
-    const QString invid = m_items.field(QStringLiteral("invid"));
-    discardPane(); // written already; the re-run loads the stored values
-    m_app.handle([&] {
-        m_items.reopen();
-        showItem(invid);
-    });
-}
-
-void MaterialCatalogue::showItem(const QString& invid)
-{
-    const int row = m_items.currentRow();
-    if (row < 0 || m_items.field(QStringLiteral("invid")) == invid)
-        return;
-    // A renamed item moves in the name order, which shifts its neighbours by one.
-    for (int near : {row - 1, row + 1}) {
-        if (m_items.value(near, QStringLiteral("invid")).toString() == invid) {
-            m_items.setCurrentRow(near);
-            return;
-        }
-    }
-    // Found in SQL: the list reads only the page it stands on.
-    const int found = m_items.findRow(QStringLiteral("invid"), invid);
-    if (found >= 0)
-        m_items.setCurrentRow(found);
-}
+void MaterialCatalogue::discardPane() { m_pane->discard(); }
 
 void MaterialCatalogue::done(int result)
 {
     if (isVisible() && !writePane())
         return;
     Window::done(result);
-}
-
-bool MaterialCatalogue::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        for (ui::BoundEdit* box : paneBoxes()) {
-            if (box->edited()) {
-                discardPane();
-                return true;
-            }
-        }
-    }
-    return Window::eventFilter(watched, event);
 }
 
 } // namespace materials

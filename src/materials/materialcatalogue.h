@@ -11,7 +11,8 @@ class inv_info_frm;
 }
 namespace ui {
 class BoundEdit;
-}
+class InPlacePane;
+} // namespace ui
 
 namespace materials {
 
@@ -38,8 +39,6 @@ protected:
     void load() override;
     // Closing writes the pane's changes first; a refused change keeps the window open.
     void done(int result) override;
-    // Esc in the pane gives up its changes.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void groupChanged();
@@ -65,11 +64,7 @@ private:
     QList<ui::BoundEdit*> paneBoxes() const;
     // Checks and writes the pane's changes; *wrote tells whether a row was written.
     bool postPane(bool* wrote);
-    // The list's check before its current row is left.
-    bool leaveRow();
     void discardPane();
-    void refreshWritten();
-    void showItem(const QString& invid);
     void refillGroups();
     void refillTypes();
     void openItems(const QString& sql, const QVariantList& values = {});
@@ -81,9 +76,9 @@ private:
     std::unique_ptr<Ui::inv_info_frm> m_ui;
     data::Query m_query;
     data::ListQuery m_items;
-    QString m_groupId;    // the group shown in invgr_cbx
-    QString m_typeId;     // the type shown in invtype_cbx
-    bool m_stale = false; // the list shows an item as it was before the pane wrote it
+    QString m_groupId;                 // the group shown in invgr_cbx
+    QString m_typeId;                  // the type shown in invtype_cbx
+    ui::InPlacePane* m_pane = nullptr; // the pane's boxes edit the current row in place
 };
 
 } // namespace materials

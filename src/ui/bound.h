@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
+#include <functional>
+
 namespace ui {
 
 class App;
@@ -52,6 +54,43 @@ public:
 private:
     data::ListQuery* m_query = nullptr;
     QString m_field;
+};
+
+// The boxes of a window's detail pane that edit the current row of a list in place. What
+// the user typed is written by the window's post when another row becomes current, on
+// refresh, and wherever the window calls write() (before its other handlers and on
+// closing); Esc in a box gives it up. After a write the list is read again and the
+// written row, found by its key, stays current even when a new name moved it.
+class InPlacePane : public QObject {
+    Q_OBJECT
+public:
+    // Checks and writes the changed boxes; *wrote tells whether a row was written. False,
+    // with the message shown, when the change was refused or the write failed.
+    using Post = std::function<bool(bool* wrote)>;
+    InPlacePane(App& app, data::ListQuery& list, QString keyField, QList<BoundEdit*> boxes,
+                Post post, QObject* parent);
+
+    const QList<BoundEdit*>& boxes() const { return m_boxes; }
+    // True when there was nothing to write or it was written.
+    bool write();
+    // Gives up what was typed: the boxes show the current row again.
+    void discard();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool leaveRow();
+    void refreshWritten();
+    // Makes the row of this key current; throws DbError.
+    void showRow(const QString& key);
+
+    App& m_app;
+    data::ListQuery& m_list;
+    QString m_key;
+    QList<BoundEdit*> m_boxes;
+    Post m_post;
+    bool m_stale = false; // the list shows the row as it was before the pane wrote it
 };
 
 // First, prior, next, last and refresh over a list query; its window gives it the list.

@@ -1,6 +1,7 @@
 #include "data/query.h"
 
 #include "data/errors.h"
+#include "data/values.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -133,6 +134,19 @@ void Transaction::commit()
     if (!m_db.commit())
         throw DbError{m_db.lastError().text()};
     m_done = true;
+}
+
+QString nameRefusal(Query& q, const QString& name, const QString& empty, const QString& tooLong,
+                    const QString& present, const QString& presentSql, const QVariantList& values)
+{
+    if (name.trimmed().isEmpty())
+        return empty;
+    if (charCount(name) > 30)
+        return tooLong;
+    q.set(presentSql, values).open();
+    if (!q.isEmpty())
+        return present;
+    return {};
 }
 
 } // namespace data

@@ -72,4 +72,10 @@ private:
     bool m_done = false;
 };
 
+// The first refusal of a typed name of a group, type, division or department ("" when it
+// may be used): empty, longer than the 30 characters such a name may have, or already
+// found by the statement that looks for it (run on q). Throws DbError.
+QString nameRefusal(Query& q, const QString& name, const QString& empty, const QString& tooLong,
+                    const QString& present, const QString& presentSql, const QVariantList& values);
+
 } // namespace data

@@ -85,20 +85,6 @@ void DurableGroupPanel::chooseType()
         emit typeChanged();
 }
 
-QString DurableGroupPanel::refusal(const QString& name, const QString& empty,
-                                   const QString& tooLong, const QString& present,
-                                   const QString& sql, const QVariantList& values)
-{
-    if (name.isEmpty())
-        return empty;
-    if (data::charCount(name) > 30)
-        return tooLong;
-    m_query->set(sql, values).open();
-    if (!m_query->isEmpty())
-        return present;
-    return {};
-}
-
 void DurableGroupPanel::addGroup()
 {
     m_app->handle([&] {
@@ -106,11 +92,11 @@ void DurableGroupPanel::addGroup()
             m_app->msg()
                 .input(QStringLiteral("เพิ่มรายชื่อกลุ่มครุภัณฑ์"), QStringLiteral("กลุ่มครุภัณฑ์"), QString())
                 .trimmed();
-        const QString refused =
-            refusal(name, QStringLiteral("กรุณากรอกชื่อกลุ่มครุภัณฑ์"),
-                    QStringLiteral("ชื่อกลุ่มครุภัณฑ์มีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
-                    QStringLiteral("พบชื่อกลุ่มข้อมูลที่ระบบ ไม่สามารถทำรายการได้"),
-                    QStringLiteral("select * from durablegroup where durgroupname = ?"), {name});
+        const QString refused = data::nameRefusal(
+            *m_query, name, QStringLiteral("กรุณากรอกชื่อกลุ่มครุภัณฑ์"),
+            QStringLiteral("ชื่อกลุ่มครุภัณฑ์มีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
+            QStringLiteral("พบชื่อกลุ่มข้อมูลที่ระบบ ไม่สามารถทำรายการได้"),
+            QStringLiteral("select * from durablegroup where durgroupname = ?"), {name});
         if (!refused.isEmpty()) {
             m_app->msg().info(refused);
             return;
@@ -140,11 +126,11 @@ void DurableGroupPanel::renameGroup()
                                         QStringLiteral("กลุ่มครภัณฑ์"), m_ui->durgr_cbx->text())
                                  .trimmed();
         // The unchanged name is present too.
-        const QString refused =
-            refusal(name, QStringLiteral("กรุณากรอกชื่อกลุ่มครุภัณฑ์"),
-                    QStringLiteral("ชื่อกลุ่มครุภัณฑ์มีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
-                    QStringLiteral("พบชื่อกลุ่มข้อมูลในฐานข้อมูล ไม่สามารถทำรายการได้"),
-                    QStringLiteral("select * from durablegroup where durgroupname = ?"), {name});
+        const QString refused = data::nameRefusal(
+            *m_query, name, QStringLiteral("กรุณากรอกชื่อกลุ่มครุภัณฑ์"),
+            QStringLiteral("ชื่อกลุ่มครุภัณฑ์มีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
+            QStringLiteral("พบชื่อกลุ่มข้อมูลในฐานข้อมูล ไม่สามารถทำรายการได้"),
+            QStringLiteral("select * from durablegroup where durgroupname = ?"), {name});
         if (!refused.isEmpty()) {
             m_app->msg().info(refused);
             return;
@@ -205,11 +191,11 @@ void DurableGroupPanel::addType()
                                         QStringLiteral("ประเภทครุภัณฑ์"), QString())
                                  .trimmed();
         // A new type's name is unique over all groups.
-        const QString refused =
-            refusal(name, QStringLiteral("กรุณากรอกชื่อประเภทครุภัณฑ์"),
-                    QStringLiteral("ชื่อประเภทครุภัณฑ์มีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
-                    QStringLiteral("พบชื่อประเภทครุภัณฑ์นี้ในฐานข้อมูล ไม่สามารถทำรายการได้"),
-                    QStringLiteral("select * from durabletype where durtypename = ?"), {name});
+        const QString refused = data::nameRefusal(
+            *m_query, name, QStringLiteral("กรุณากรอกชื่อประเภทครุภัณฑ์"),
+            QStringLiteral("ชื่อประเภทครุภัณฑ์มีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
+            QStringLiteral("พบชื่อประเภทครุภัณฑ์นี้ในฐานข้อมูล ไม่สามารถทำรายการได้"),
+            QStringLiteral("select * from durabletype where durtypename = ?"), {name});
         if (!refused.isEmpty()) {
             m_app->msg().info(refused);
             return;
@@ -241,8 +227,8 @@ void DurableGroupPanel::renameType()
                                         QStringLiteral("ประเภทวัสดุ"), m_ui->durtype_cbx->text())
                                  .trimmed();
         // Unique within its own group; the unchanged name is present too.
-        const QString refused = refusal(
-            name, QStringLiteral("กรุณากรอกชื่อประเภทวัสดุ"),
+        const QString refused = data::nameRefusal(
+            *m_query, name, QStringLiteral("กรุณากรอกชื่อประเภทวัสดุ"),
             QStringLiteral("ชื่อประเภทครุภัณฑ์มีความยาวมากกว่า 30 ตัวอักษร ไม่สามารถทำรายการได้"),
             QStringLiteral("พบประเภทครุภัณฑ์ที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"),
             QStringLiteral("select * from durabletype where durtypename = ? and durgroupid = ?"),

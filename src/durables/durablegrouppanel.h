@@ -69,10 +69,6 @@ private slots:
 private:
     void refillGroups();
     void refillTypes();
-    // The first refusal of a typed name ("" when it may be used): empty, longer than 30
-    // characters, or already present (sql finds a row).
-    QString refusal(const QString& name, const QString& empty, const QString& tooLong,
-                    const QString& present, const QString& sql, const QVariantList& values);
 
     std::unique_ptr<Ui::DurableGroupPanel> m_ui;
     ui::App* m_app = nullptr;

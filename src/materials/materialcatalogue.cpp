@@ -12,7 +12,6 @@
 
 #include "ui_materialcatalogue.h"
 
-
 namespace materials {
 
 namespace {
@@ -150,14 +149,9 @@ QString MaterialCatalogue::nameRefusal(const QString& name, const QString& table
                                        const QString& column, const QString& empty,
                                        const QString& tooLong, const QString& present)
 {
-    if (name.trimmed().isEmpty())
-        return empty;
-    if (data::charCount(name) > 30)
-        return tooLong;
-    m_query.set(QStringLiteral("select * from %1 where %2 = ?").arg(table, column), {name}).open();
-    if (!m_query.isEmpty())
-        return present;
-    return {};
+    return data::nameRefusal(m_query, name, empty, tooLong, present,
+                             QStringLiteral("select * from %1 where %2 = ?").arg(table, column),
+                             {name});
 }
 
 void MaterialCatalogue::addGroup()

@@ -71,31 +71,17 @@ void DivisionPanel::chooseDepartment()
         emit departmentChanged();
 }
 
-QString DivisionPanel::refusal(const QString& name, const QString& empty, const QString& tooLong,
-                               const QString& present, const QString& sql,
-                               const QVariantList& values)
-{
-    if (name.isEmpty())
-        return empty;
-    if (data::charCount(name) > 30)
-        return tooLong;
-    m_query->set(sql, values).open();
-    if (!m_query->isEmpty())
-        return present;
-    return {};
-}
-
 void DivisionPanel::addDivision()
 {
     m_app->handle([&] {
         const QString name = m_app->msg()
                                  .input(QStringLiteral("เพิ่มกอง"), QStringLiteral("กอง"), QString())
                                  .trimmed();
-        const QString refused =
-            refusal(name, QStringLiteral("กรุณากรอกชื่อกอง"),
-                    QStringLiteral("ชื่อกองมีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
-                    QStringLiteral("พบชื่อกองที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"),
-                    QStringLiteral("select * from departgroup where deptgroupname = ?"), {name});
+        const QString refused = data::nameRefusal(
+            *m_query, name, QStringLiteral("กรุณากรอกชื่อกอง"),
+            QStringLiteral("ชื่อกองมีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
+            QStringLiteral("พบชื่อกองที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"),
+            QStringLiteral("select * from departgroup where deptgroupname = ?"), {name});
         if (!refused.isEmpty()) {
             m_app->msg().info(refused);
             return;
@@ -125,11 +111,11 @@ void DivisionPanel::renameDivision()
                                         m_ui->deptgr_cbx->text())
                                  .trimmed();
         // The unchanged name is present too.
-        const QString refused =
-            refusal(name, QStringLiteral("กรุณากรองชื่อกอง"),
-                    QStringLiteral("ชื่อกองมีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
-                    QStringLiteral("พบรายชื่อกองที่ระบุในฐานข้อมูล ไม่สามารทำรายการได้"),
-                    QStringLiteral("select * from departgroup where deptgroupname = ?"), {name});
+        const QString refused = data::nameRefusal(
+            *m_query, name, QStringLiteral("กรุณากรองชื่อกอง"),
+            QStringLiteral("ชื่อกองมีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
+            QStringLiteral("พบรายชื่อกองที่ระบุในฐานข้อมูล ไม่สามารทำรายการได้"),
+            QStringLiteral("select * from departgroup where deptgroupname = ?"), {name});
         if (!refused.isEmpty()) {
             m_app->msg().info(refused);
             return;
@@ -192,8 +178,8 @@ void DivisionPanel::addDepartment()
                 .input(QStringLiteral("เพิ่มรายชื่อหน่วยงาน"), QStringLiteral("หน่วยงาน"), QString())
                 .trimmed();
         // A name is unique within its division; another division may have it too.
-        const QString refused = refusal(
-            name, QStringLiteral("กรุณากรอกชื่อหน่วยงาน"),
+        const QString refused = data::nameRefusal(
+            *m_query, name, QStringLiteral("กรุณากรอกชื่อหน่วยงาน"),
             QStringLiteral("ชื่อหน่วยงานมีความยาวมากกว่า 30 ตัวอักษร ไม่สามารถทำรายการได้"),
             QStringLiteral("พบชื่อหน่วยงานที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"),
             QStringLiteral("select * from department where deptname = ? and deptgroupid = ?"),
@@ -231,8 +217,8 @@ void DivisionPanel::renameDepartment()
                                         QStringLiteral("หน่วยงาน"), m_ui->dept_cbx->text())
                                  .trimmed();
         // The unchanged name is present too.
-        const QString refused = refusal(
-            name, QStringLiteral("กรุณากรอกชื่อหน่วยงาน"),
+        const QString refused = data::nameRefusal(
+            *m_query, name, QStringLiteral("กรุณากรอกชื่อหน่วยงาน"),
             QStringLiteral("ชื่อหน่วยงานมีตวามยาวมากกว่า 30 ตัวอักษร ไม่สามารถทำรายการได้"),
             QStringLiteral("พบรายชื่อหน่วยงานที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"),
             QStringLiteral("select * from department where deptname = ? and deptgroupid = ?"),

@@ -71,10 +71,6 @@ private slots:
 private:
     void refillDivisions();
     void refillDepartments();
-    // The first refusal of a name typed for a division or a department ("" when it may
-    // be used): empty, longer than 30 characters, or already present (sql finds a row).
-    QString refusal(const QString& name, const QString& empty, const QString& tooLong,
-                    const QString& present, const QString& sql, const QVariantList& values);
 
     std::unique_ptr<Ui::DivisionPanel> m_ui;
     ui::App* m_app = nullptr;

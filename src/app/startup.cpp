@@ -76,7 +76,6 @@ struct StartupWindow {
 // and the office's registers on paper:
 // 44 office_frm        45 inv_card_frm     46 inv_stock_frm   47 dur_card_frm
 // 48 slip_frm
-// Only the windows built so far are in the table.
 const StartupWindow startupTable[] = {
     {"inv_info_frm", make<materials::MaterialCatalogue>},
     {"add_inv_frm", make<materials::NewMaterial>},

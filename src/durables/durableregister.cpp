@@ -11,7 +11,6 @@
 
 #include "ui_durableregister.h"
 
-
 namespace durables {
 
 namespace {
@@ -28,7 +27,7 @@ DurableRegister::DurableRegister(ui::App& app)
       m_items(app.db(), QStringLiteral("dur2_query"), this)
 {
     m_ui->setupUi(this);
-    m_ui->group_panel->attach(app, [this] { return writePane(); });
+    m_ui->group_panel->attach(app, [this] { return m_pane->write(); });
 
     m_ui->dur1_list->setList(&m_models,
                              {{QStringLiteral("SerialNo"), 20, QStringLiteral("Serial Number")},
@@ -129,7 +128,7 @@ void DurableRegister::typeDeleted()
 
 void DurableRegister::search()
 {
-    if (!writePane())
+    if (!m_pane->write())
         return;
     // An empty keyword finds every model; the group and type stay as they are.
     m_app.handle([&] {
@@ -141,14 +140,14 @@ void DurableRegister::search()
 
 void DurableRegister::addModel()
 {
-    if (!writePane())
+    if (!m_pane->write())
         return;
     m_app.showModal(QStringLiteral("add_dur_frm"));
 }
 
 void DurableRegister::editModel()
 {
-    if (!writePane())
+    if (!m_pane->write())
         return;
     m_app.get<EditDurable>(QStringLiteral("edit_dur_frm"))
         .edit(m_models.field(QStringLiteral("serialno")));
@@ -161,8 +160,8 @@ void DurableRegister::deleteModel()
     if (!m_app.msg().confirm(ui::deleteQuestion(m_models.field(QStringLiteral("durname")))))
         return;
     if (!any)
-        return;    // an empty list: nothing to delete
-    discardPane(); // the model goes, and what was typed about it with it
+        return;        // an empty list: nothing to delete
+    m_pane->discard(); // the model goes, and what was typed about it with it
     m_app.handle([&] {
         // The model goes with every item of it, whatever its status.
         data::Transaction t(m_app.db());
@@ -175,7 +174,7 @@ void DurableRegister::deleteModel()
 
 void DurableRegister::addItem()
 {
-    if (!writePane())
+    if (!m_pane->write())
         return;
     m_app.get<NewDurableItem>(QStringLiteral("add_dur_item_frm"))
         .addFor(m_models.field(QStringLiteral("serialno")));
@@ -273,13 +272,9 @@ bool DurableRegister::postPane(bool* wrote)
     return *wrote;
 }
 
-bool DurableRegister::writePane() { return m_pane->write(); }
-
-void DurableRegister::discardPane() { m_pane->discard(); }
-
 void DurableRegister::done(int result)
 {
-    if (isVisible() && !writePane())
+    if (isVisible() && !m_pane->write())
         return;
     Window::done(result);
 }

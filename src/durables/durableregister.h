@@ -63,13 +63,8 @@ private slots:
 private:
     void openModels(const QString& sql, const QVariantList& values = {});
     QList<ui::BoundEdit*> paneBoxes() const;
-    // Writes what the user changed in the pane to the current model, after its checks.
-    // True when there was nothing to write or it was written; false, with the message
-    // shown, when the change was refused or the write failed.
-    bool writePane();
     // Checks and writes the pane's changes; *wrote tells whether a row was written.
     bool postPane(bool* wrote);
-    void discardPane();
 
     std::unique_ptr<Ui::dur_info_frm> m_ui;
     data::Query m_query;

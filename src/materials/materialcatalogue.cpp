@@ -109,7 +109,7 @@ void MaterialCatalogue::load()
 
 void MaterialCatalogue::groupChanged()
 {
-    if (!writePane()) {
+    if (!m_pane->write()) {
         m_ui->invgr_cbx->revert();
         return;
     }
@@ -129,7 +129,7 @@ void MaterialCatalogue::groupChanged()
 
 void MaterialCatalogue::typeChanged()
 {
-    if (!writePane()) {
+    if (!m_pane->write()) {
         m_ui->invtype_cbx->revert();
         return;
     }
@@ -156,7 +156,7 @@ QString MaterialCatalogue::nameRefusal(const QString& name, const QString& table
 
 void MaterialCatalogue::addGroup()
 {
-    if (!writePane())
+    if (!m_pane->write())
         return;
     m_app.handle([&] {
         const QString name =
@@ -224,7 +224,7 @@ void MaterialCatalogue::renameGroup()
 
 void MaterialCatalogue::deleteGroup()
 {
-    if (!writePane())
+    if (!m_pane->write())
         return;
     const QString shown = m_ui->invgr_cbx->text();
     if (!m_app.msg().confirm(ui::deleteQuestion(shown)))
@@ -257,7 +257,7 @@ void MaterialCatalogue::addType()
         m_app.msg().info(QStringLiteral("กรุณาเลือกกลุ่มวัสดุที่ต้องการ"));
         return;
     }
-    if (!writePane())
+    if (!m_pane->write())
         return;
     m_app.handle([&] {
         const QString name =
@@ -332,7 +332,7 @@ void MaterialCatalogue::deleteType()
     const QString shown = m_ui->invtype_cbx->text();
     if (shown.isEmpty() || m_typeId.isEmpty())
         return;
-    if (!writePane())
+    if (!m_pane->write())
         return;
     if (!m_app.msg().confirm(ui::deleteQuestion(shown)))
         return;
@@ -360,7 +360,7 @@ void MaterialCatalogue::search()
         m_app.msg().info(QStringLiteral("ไม่สามารถสืบค้นได้ กรุณาระบุคำสำคัญที่ต้องการค้นหา"));
         return;
     }
-    if (!writePane())
+    if (!m_pane->write())
         return;
     m_app.handle([&] {
         // A key of three characters or more is looked up in the trigram index of the names,
@@ -390,14 +390,14 @@ void MaterialCatalogue::search()
 
 void MaterialCatalogue::addItem()
 {
-    if (!writePane())
+    if (!m_pane->write())
         return;
     m_app.showModal(QStringLiteral("add_inv_frm"));
 }
 
 void MaterialCatalogue::editItem()
 {
-    if (!writePane())
+    if (!m_pane->write())
         return;
     m_app.get<EditMaterial>(QStringLiteral("edit_inv_frm"))
         .edit(m_items.field(QStringLiteral("invid")));
@@ -410,8 +410,8 @@ void MaterialCatalogue::deleteItem()
     if (!m_app.msg().confirm(ui::deleteQuestion(m_items.field(QStringLiteral("invname")))))
         return;
     if (!any)
-        return;    // an empty list: nothing to delete
-    discardPane(); // the item goes, and what was typed about it with it
+        return;        // an empty list: nothing to delete
+    m_pane->discard(); // the item goes, and what was typed about it with it
     m_app.handle([&] {
         data::Transaction t(m_app.db());
         m_query.set(QStringLiteral("delete from inv where invid = ?"), {invid}).exec();
@@ -422,7 +422,7 @@ void MaterialCatalogue::deleteItem()
 
 void MaterialCatalogue::openStockCard()
 {
-    if (!writePane())
+    if (!m_pane->write())
         return;
     if (m_items.currentRow() < 0) {
         m_app.msg().info(QStringLiteral("กรุณาเลือกวัสดุที่ต้องการ"));
@@ -435,7 +435,7 @@ void MaterialCatalogue::openStockCard()
 // The stock on hand of the group the box shows, or of every group when none is chosen.
 void MaterialCatalogue::openStockOnHand()
 {
-    if (!writePane())
+    if (!m_pane->write())
         return;
     m_app.get<reports::StockOnHand>(QStringLiteral("inv_stock_frm")).showFor(m_groupId);
 }
@@ -507,13 +507,9 @@ bool MaterialCatalogue::postPane(bool* wrote)
     return *wrote;
 }
 
-bool MaterialCatalogue::writePane() { return m_pane->write(); }
-
-void MaterialCatalogue::discardPane() { m_pane->discard(); }
-
 void MaterialCatalogue::done(int result)
 {
-    if (isVisible() && !writePane())
+    if (isVisible() && !m_pane->write())
         return;
     Window::done(result);
 }

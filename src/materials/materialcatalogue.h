@@ -57,14 +57,9 @@ private slots:
     void openStockOnHand();
 
 private:
-    // Writes what the user changed in the detail pane to the current item, after its
-    // checks. True when there was nothing to write or it was written; false, with the
-    // message shown, when the change was refused or the write failed.
-    bool writePane();
     QList<ui::BoundEdit*> paneBoxes() const;
     // Checks and writes the pane's changes; *wrote tells whether a row was written.
     bool postPane(bool* wrote);
-    void discardPane();
     void refillGroups();
     void refillTypes();
     void openItems(const QString& sql, const QVariantList& values = {});

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "app/maker.h"
+#include "data/dialect.h"
 #include "data/database.h"
 #include "data/passwords.h"
 
@@ -67,6 +68,7 @@ void LoginWindow::logIn()
     }
     bool found = false;
     QString kind;
+    QString user;
     // The user name compares ignoring letter case (its column is NOCASE); the password
     // must be the one a stored hash was made from. The first account it matches decides.
     if (!m_app.handle([&] {
@@ -76,9 +78,13 @@ void LoginWindow::logIn()
                 if (data::passwordMatches(m_query.field(QStringLiteral("u_pass")), pass)) {
                     found = true;
                     kind = m_query.field(QStringLiteral("u_type_id"));
+                    user = m_query.field(QStringLiteral("userid")).toLower();
                 }
             }
         }))
+        return;
+    // On a server, the lines this user stages from now on are theirs alone.
+    if (found && !m_app.handle([&] { data::setStager(m_app.db(), user); }))
         return;
     if (found) {
         m_main->unlockFor(kind != QLatin1String("2"));

@@ -419,6 +419,10 @@ bool Database::close()
     QSqlDatabase db = connection();
     if (!db.isOpen())
         return true;
+    if (isServer()) {
+        m_error = serverCopyText();
+        return false;
+    }
     if (sqlite3* h = handleOf(db); h && !sqlite3_get_autocommit(h)) {
         m_error = QStringLiteral("ฐานข้อมูลกำลังบันทึกรายการอยู่ กรุณาลองใหม่อีกครั้ง");
         return false;
@@ -439,6 +443,10 @@ bool Database::close()
 bool Database::reopen()
 {
     m_error.clear();
+    if (isServer()) {
+        m_error = serverCopyText();
+        return false;
+    }
     return openChecked(m_path);
 }
 

@@ -24,6 +24,8 @@ constexpr int schemaVersion = 4;
 // (~/.local/share/... when unset); C:\tavu\data\tavu2004.mdb on Windows.
 QString defaultDatabasePath();
 
+struct ServerAddress;
+
 // The one connection of a run. Opening creates a missing file (and its folder) with the
 // schema and the seed rows; an existing file must be a database of this program, and is
 // upgraded when its schema is older. A file that is refused is never written. While it is
@@ -37,6 +39,14 @@ public:
 
     // False with the reason in error() when the file cannot be used.
     bool open(const QString& path);
+    // Opens the registers kept on a PostgreSQL server, named by an address
+    // postgresql://user@host[:port]/database. An empty database is given the tables and
+    // the seed rows; one that holds other tables is refused, one of an older schema
+    // upgraded. False with the reason, in Thai, in error().
+    bool openServer(const QString& address, const QString& password);
+    // Whether the registers are on a server (shared by several programs at once).
+    bool isServer() const { return !m_address.isEmpty(); }
+    const QString& address() const { return m_address; }
     // Closes the connection, keeping the lock, so that the file can be copied or replaced.
     // False with the reason in error() while a transaction is open; the file is then left
     // open, as it is when closing leaves a journal behind (the file is opened again).
@@ -55,7 +65,10 @@ private:
     bool openChecked(const QString& path);
     bool configure(QSqlDatabase& db);
 
+    bool prepareServer(QSqlDatabase& db, const ServerAddress& address);
+
     std::unique_ptr<QLockFile> m_lock;
+    QString m_address;
     QString m_name;
     QString m_path;
     QString m_error;
@@ -65,6 +78,21 @@ private:
 // SQLite file, another program's, of a version this program cannot open, cut short or
 // damaged. A full check also runs SQLite's integrity check over the whole file. The file
 // is only read; the messages name it as shownAs (its path when empty).
+// Why the registers on a server are not copied or replaced by this program: the server's
+// own tools do that, by its administrator.
+QString serverCopyText();
+
+// The parts of a server address postgresql://user@host[:port]/database; valid() is false
+// when the address is not of that form.
+struct ServerAddress {
+    QString user;
+    QString host;
+    int port = 5432;
+    QString database;
+    bool valid() const { return !user.isEmpty() && !host.isEmpty() && !database.isEmpty(); }
+    static ServerAddress parse(const QString& address);
+};
+
 QString databaseFileProblem(const QString& path, bool fullCheck = false,
                             const QString& shownAs = {});
 
@@ -106,6 +134,8 @@ private:
 // Of version 1 they give the tables and ordinary indexes only.
 QStringList schemaStatements(int version = schemaVersion);
 QStringList seedStatements();
+// The statements that build the same tables on an empty PostgreSQL database.
+QStringList serverSchemaStatements();
 // The statements that take a file from fromVersion to the next version.
 QStringList upgradeStatements(int fromVersion);
 

@@ -1,5 +1,6 @@
 #include "data/listquery.h"
 
+#include "data/dialect.h"
 #include "data/errors.h"
 #include "data/query.h"
 
@@ -21,7 +22,7 @@ QSqlQuery prepared(const QSqlDatabase& db, const QString& sql, const QVariantLis
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
+    bool ok = q.prepare(Dialect::of(db).statement(sql));
     for (int i = 0; ok && i < values.size(); ++i)
         q.bindValue(i, values.at(i));
     if (!ok || !q.exec())
@@ -48,7 +49,7 @@ int orderByAt(const QString& sql)
 QString countSql(const QString& sql)
 {
     const int at = orderByAt(sql);
-    return QStringLiteral("select count(*) from (%1)").arg(at > 0 ? sql.left(at) : sql);
+    return QStringLiteral("select count(*) from (%1) as listed").arg(at > 0 ? sql.left(at) : sql);
 }
 
 bool isIdentifier(const QString& word)
@@ -300,7 +301,7 @@ int PagedRows::findRow(const QString& field, const QVariant& value) const
         QSqlQuery q =
             prepared(m_db,
                      QStringLiteral("select n from (select row_number() over () - 1 as n, %1 as f "
-                                    "from (%2)) where f = ? limit 1")
+                                    "from (%2) as listed) as numbered where f = ? limit 1")
                          .arg(field, m_forward),
                      m_values + QVariantList{value});
         if (!q.next())

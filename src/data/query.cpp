@@ -1,5 +1,6 @@
 #include "data/query.h"
 
+#include "data/dialect.h"
 #include "data/errors.h"
 #include "data/values.h"
 
@@ -50,13 +51,16 @@ void Query::run(bool select)
     close();
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql()))
+    if (!q.prepare(Dialect::of(m_db).statement(sql())))
         throw DbError{q.lastError().text()};
     for (int i = 0; i < m_values.size(); ++i)
         q.bindValue(i, m_values.at(i));
     if (!q.exec())
         throw DbError{q.lastError().text()};
-    m_lastInsertId = q.lastInsertId().toLongLong();
+    // A server's driver would ask the engine at every statement, which fails (and spoils
+    // the transaction) where no row was ever numbered; it is asked only when wanted.
+    m_inserted = !select;
+    m_lastInsertId = Dialect::of(m_db).shared() ? 0 : q.lastInsertId().toLongLong();
     m_rowsAffected = q.numRowsAffected();
     if (select) {
         m_record = q.record();
@@ -82,6 +86,16 @@ QList<QVariantList> takeRows(QSqlQuery& q)
     if (failed)
         throw DbError{text};
     return rows;
+}
+
+qint64 Query::lastInsertId()
+{
+    // Asked of the engine once, right after the insert, where the driver does not tell it.
+    if (m_inserted) {
+        m_lastInsertId = Dialect::of(m_db).lastInsertId(m_db, m_lastInsertId);
+        m_inserted = false;
+    }
+    return m_lastInsertId;
 }
 
 void Query::open()

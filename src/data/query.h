@@ -34,7 +34,8 @@ public:
     int rowCount() const { return int(m_rows.size()); }
     QString field(const QString& name) const; // of the current row, as text ("" when none)
     QVariant value(const QString& name) const;
-    qint64 lastInsertId() const { return m_lastInsertId; }
+    // The count (or rowid) of the row the last insert made; asked right after it.
+    qint64 lastInsertId();
     int rowsAffected() const { return m_rowsAffected; }
     QString sql() const { return m_lines.join(QLatin1Char('\n')); }
 
@@ -51,6 +52,7 @@ private:
     qint64 m_lastInsertId = 0;
     int m_rowsAffected = 0;
     bool m_open = false;
+    bool m_inserted = false;
 };
 
 // Every row left in an executed select, each as its fields in order; the statement is

@@ -1,5 +1,6 @@
 #include "materials/materialcatalogue.h"
 
+#include "data/dialect.h"
 #include "data/numbering.h"
 #include "data/sortkey.h"
 #include "data/values.h"
@@ -363,15 +364,13 @@ void MaterialCatalogue::search()
     if (!m_pane->write())
         return;
     m_app.handle([&] {
-        // A key of three characters or more is looked up in the trigram index of the names,
-        // which finds every name that holds it (and, folding letter case more widely, maybe
-        // a few more); the same LIKE as for a shorter key then decides, so both find the
-        // same items. A shorter key has no trigram to look up and reads every name.
-        if (key.toUcs4().size() >= data::nameSearchMinimum)
-            openItems(QStringLiteral("select * from inv where count in (select rowid from "
-                                     "inv_name_search where inv_name_search match ?)\n"
-                                     "and invname LIKE ? ESCAPE '\\'\norder by invname_key"),
-                      {data::ftsPhrase(key), data::likeContaining(key)});
+        // A key of three characters or more is looked up in the index of the names; a
+        // shorter key has no trigram to look up and reads every name.
+        if (key.toUcs4().size() >= data::nameSearchMinimum) {
+            const auto [holds, values] = data::Dialect::of(m_app.db()).nameHolds(key);
+            openItems(QStringLiteral("select * from inv where %1\norder by invname_key").arg(holds),
+                      values);
+        }
         else
             openItems(QStringLiteral("select * from inv where invname LIKE ? ESCAPE '\\'\n"
                                      "order by invname_key"),

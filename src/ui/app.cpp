@@ -35,7 +35,10 @@ App::~App()
     delete m_main;
 }
 
-bool App::openDatabase() { return m_database.open(m_path); }
+bool App::openDatabase()
+{
+    return onServer() ? m_database.openServer(m_server, m_password) : m_database.open(m_path);
+}
 
 void App::setMainWindow(QWidget* main) { m_main = main; }
 

@@ -28,6 +28,15 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
+    // The registers are on a PostgreSQL server at this address (postgresql://user@host/db)
+    // in place of the file; set before openDatabase().
+    void useServer(const QString& address, const QString& password)
+    {
+        m_server = address;
+        m_password = password;
+    }
+    bool onServer() const { return !m_server.isEmpty(); }
+    const QString& serverAddress() const { return m_server; }
     // Opens (or creates) the database; false with the reason in databaseError().
     bool openDatabase();
     const QString& databaseError() const { return m_database.error(); }
@@ -72,6 +81,8 @@ public:
 
 private:
     QString m_path;
+    QString m_server;
+    QString m_password;
     data::Database m_database;
     MessageService& m_messages;
     ModalService& m_modal;

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "app/startup.h"
+#include "data/database.h"
 #include "data/query.h"
 
 #include <QAbstractButton>
@@ -8,7 +9,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,8 +21,85 @@
 
 namespace testing {
 
+namespace {
+
+QString serverAddressOfRun()
+{
+    static const QString address = [] {
+        const QString file = qEnvironmentVariable("TAVU_TEST_SERVER_FILE");
+        if (file.isEmpty())
+            return QString();
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("no server address in %s", qPrintable(file));
+        return QString::fromUtf8(f.readAll()).trimmed();
+    }();
+    return address;
+}
+
+// A connection to the server's maintenance database, which makes and drops the databases
+// of the fixtures.
+QSqlDatabase serverAdmin()
+{
+    const QString name = QStringLiteral("tavu-test-admin");
+    if (QSqlDatabase::contains(name))
+        return QSqlDatabase::database(name);
+    const data::ServerAddress a = data::ServerAddress::parse(serverAddressOfRun());
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    db.setHostName(a.host);
+    db.setPort(a.port);
+    db.setUserName(a.user);
+    db.setDatabaseName(QStringLiteral("postgres"));
+    if (!db.open())
+        qFatal("test server: %s", qPrintable(db.lastError().text()));
+    return db;
+}
+
+void adminExec(const QString& sql)
+{
+    QSqlQuery q(serverAdmin());
+    if (!q.exec(sql))
+        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+}
+
+QString addressOf(const QString& database)
+{
+    const data::ServerAddress a = data::ServerAddress::parse(serverAddressOfRun());
+    return QStringLiteral("postgresql://%1@%2:%3/%4").arg(a.user, a.host).arg(a.port).arg(database);
+}
+
+// A new database of the program's, copied from a template that the first fixture of all
+// the test programs makes by opening an empty database as the program does.
+QString newServerDatabase()
+{
+    static int counter = 0;
+    const QString name = QStringLiteral("tavu_t%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+    adminExec(QStringLiteral("select pg_advisory_lock(7)"));
+    QSqlQuery q(serverAdmin());
+    if (!q.exec(QStringLiteral("select 1 from pg_database where datname = 'tavu_template'")))
+        qFatal("%s", qPrintable(q.lastError().text()));
+    if (!q.next()) {
+        adminExec(QStringLiteral("create database tavu_template"));
+        data::Database made(QStringLiteral("tavu-test-template"));
+        if (!made.openServer(addressOf(QStringLiteral("tavu_template")), QString()))
+            qFatal("test server: %s", qPrintable(made.error()));
+    }
+    q.finish();
+    adminExec(QStringLiteral("create database %1 template tavu_template").arg(name));
+    adminExec(QStringLiteral("select pg_advisory_unlock(7)"));
+    return addressOf(name);
+}
+
+} // namespace
+
+bool Fixture::serverRun() { return !serverAddressOfRun().isEmpty(); }
+
 Fixture::Fixture(Start how, Seed seed) : m_seed(std::move(seed))
 {
+    if (serverRun()) {
+        m_server = newServerDatabase();
+        m_ownsServer = true;
+    }
     if (how == Start::Unopened)
         return;
     if (!start())
@@ -36,12 +116,27 @@ Fixture::Fixture(const QString& databaseFile, std::function<void(const QString&)
 {
 }
 
-Fixture::~Fixture() = default;
+Fixture::~Fixture()
+{
+    m_main = nullptr;
+    m_app.reset();
+    if (m_ownsServer)
+        adminExec(QStringLiteral("drop database if exists %1 with (force)")
+                      .arg(data::ServerAddress::parse(m_server).database));
+}
+
+std::unique_ptr<ui::App> Fixture::makeApp()
+{
+    auto app = std::make_unique<ui::App>(dbPath(), msg, modal, files);
+    app->setEndProgram([this] { ended = true; });
+    if (onServer())
+        app->useServer(m_server, QString());
+    return app;
+}
 
 bool Fixture::start()
 {
-    m_app = std::make_unique<ui::App>(dbPath(), msg, modal, files);
-    m_app->setEndProgram([this] { ended = true; });
+    m_app = makeApp();
     if (!m_app->openDatabase())
         return false;
     if (m_seed) {
@@ -49,8 +144,7 @@ bool Fixture::start()
         // which gives the seeded names their sort keys.
         m_seed(*this);
         m_app.reset();
-        m_app = std::make_unique<ui::App>(dbPath(), msg, modal, files);
-        m_app->setEndProgram([this] { ended = true; });
+        m_app = makeApp();
         if (!m_app->openDatabase())
             return false;
     }
@@ -283,10 +377,16 @@ namespace {
 QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
 {
     QSqlQuery q(db);
-    q.prepare(sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values.at(i));
-    if (!q.exec())
+    bool ok = false;
+    if (values.isEmpty()) {
+        ok = q.exec(sql); // a server prepares no definitions
+    } else {
+        q.prepare(sql);
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values.at(i));
+        ok = q.exec();
+    }
+    if (!ok)
         qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
     return q;
 }
@@ -313,6 +413,15 @@ void Fixture::exec(const QString& sql, const QVariantList& values)
 
 void Fixture::failOn(const QString& table, const QString& event, const QString& text)
 {
+    if (onServer()) {
+        exec(QStringLiteral("create function fail_%1_%2() returns trigger language plpgsql as "
+                            "$$ begin raise exception '%3'; end $$")
+                 .arg(table, event, text));
+        exec(QStringLiteral("create trigger fail_%1_%2 before %2 on %1 for each row "
+                            "execute function fail_%1_%2()")
+                 .arg(table, event));
+        return;
+    }
     exec(QStringLiteral(
              "create trigger fail_%1_%2 before %2 on %1 begin select raise(abort, '%3'); end")
              .arg(table, event, text));

@@ -41,6 +41,16 @@ public:
     // Types the name and the password into the login and clicks its OK.
     void login(const QString& user, const QString& password);
 
+    // Whether the registers of this run are on the test server (the program is run with
+    // TAVU_TEST_SERVER_FILE naming a file that holds the server's address) in place of a
+    // file. Each fixture then has a new database of its own on that server.
+    static bool serverRun();
+    bool onServer() const { return !m_server.isEmpty(); }
+    // The address of this fixture's server database; a second fixture on the same address
+    // is a second program on the same registers.
+    const QString& serverAddress() const { return m_server; }
+    void shareServerWith(const Fixture& other) { m_server = other.m_server, m_ownsServer = false; }
+
     QString dbPath() const
     {
         return m_file.isEmpty() ? m_dir.filePath(QStringLiteral("data/tavu2004.mdb")) : m_file;
@@ -96,6 +106,7 @@ public:
     bool ended = false;
 
 private:
+    std::unique_ptr<ui::App> makeApp();
     QObject* object(const QString& path) const;
     QAbstractItemView* grid(const QString& path) const;
     int columnOf(QAbstractItemView* grid, const QString& title) const;
@@ -104,6 +115,8 @@ private:
 
     QTemporaryDir m_dir;
     QString m_file;
+    QString m_server;
+    bool m_ownsServer = false;
     std::function<void(const QString&)> m_failure;
     Seed m_seed;
     std::unique_ptr<ui::App> m_app;

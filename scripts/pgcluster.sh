@@ -1,0 +1,43 @@
+#!/bin/sh
+# A throwaway PostgreSQL cluster for the tests of the server store.
+#   pgcluster.sh start FOLDER   makes a cluster in FOLDER, starts it on a free port of
+#                               loopback and prints its address (postgresql://user@host:port/tavu)
+#   pgcluster.sh stop FOLDER    stops it and removes FOLDER
+# Run as root, the server runs as the unprivileged user nobody, which PostgreSQL requires.
+set -eu
+bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+[ -x "$bin/initdb" ] || { echo "PostgreSQL server programs not found" >&2; exit 1; }
+what=$1
+dir=$2
+
+as_owner() {
+    if [ "$(id -u)" -eq 0 ]; then
+        runuser -u nobody -- "$@"
+    else
+        "$@"
+    fi
+}
+
+case "$what" in
+start)
+    mkdir -p "$dir"
+    if [ "$(id -u)" -eq 0 ]; then chown nobody "$dir"; chmod 700 "$dir"; fi
+    port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])' 2>/dev/null || echo $((20000 + $$ % 20000)))
+    owner=$(as_owner id -un)
+    as_owner "$bin/initdb" -D "$dir/data" -U "$owner" -A trust -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 \
+        || { cat "$dir/initdb.log" >&2; exit 1; }
+    as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w \
+        -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" start >/dev/null \
+        || { cat "$dir/server.log" >&2; exit 1; }
+    as_owner "$bin/createdb" -h 127.0.0.1 -p "$port" -U "$owner" tavu
+    echo "postgresql://$owner@127.0.0.1:$port/tavu"
+    ;;
+stop)
+    [ -d "$dir/data" ] && as_owner "$bin/pg_ctl" -D "$dir/data" -m immediate stop >/dev/null 2>&1 || true
+    rm -rf "$dir"
+    ;;
+*)
+    echo "usage: $0 start|stop FOLDER" >&2
+    exit 2
+    ;;
+esac

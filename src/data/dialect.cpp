@@ -1,0 +1,98 @@
+#include "data/dialect.h"
+
+#include "data/errors.h"
+#include "data/values.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSysInfo>
+
+namespace data {
+
+namespace {
+const QString serverDriver = QStringLiteral("QPSQL");
+} // namespace
+
+const Dialect& Dialect::of(const QSqlDatabase& db)
+{
+    static const Dialect file(false);
+    static const Dialect server(true);
+    return db.driverName() == serverDriver ? server : file;
+}
+
+QString Dialect::lockRows() const
+{
+    return m_shared ? QStringLiteral("\nfor update") : QString();
+}
+
+QString Dialect::statement(const QString& sql) const
+{
+    if (!m_shared || !sql.contains(QLatin1String("'tmp'")))
+        return sql;
+    static const QRegularExpression staged(
+        QStringLiteral("\\b(?:([A-Za-z_][A-Za-z0-9_]*)\\.)?([A-Za-z_][A-Za-z0-9_]*)\\s*=\\s*'tmp'"));
+    QString out;
+    qsizetype at = 0;
+    for (auto it = staged.globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += sql.mid(at, m.capturedEnd() - at);
+        out += ownLines(m.captured(1));
+        at = m.capturedEnd();
+    }
+    return out + sql.mid(at);
+}
+
+QString Dialect::ownLines(const QString& table) const
+{
+    if (!m_shared)
+        return {};
+    const QString column =
+        table.isEmpty() ? QStringLiteral("staged_by") : table + QStringLiteral(".staged_by");
+    return QStringLiteral(" and %1 = current_setting('tavu.stager')").arg(column);
+}
+
+std::pair<QString, QVariantList> Dialect::nameHolds(const QString& key) const
+{
+    // The file looks the key up in its trigram index of names, which finds every name
+    // that holds it (and, folding letter case more widely, maybe a few more); the same
+    // LIKE as for a shorter key then decides, so both find the same items. The server's
+    // trigram index serves a LIKE of the lower-cased name itself.
+    if (m_shared)
+        return {QStringLiteral("lower(invname::text) like lower(?) escape '\\'"),
+                {likeContaining(key)}};
+    return {QStringLiteral("count in (select rowid from inv_name_search "
+                           "where inv_name_search match ?)\n"
+                           "and invname LIKE ? ESCAPE '\\'"),
+            {ftsPhrase(key), likeContaining(key)}};
+}
+
+qint64 Dialect::lastInsertId(const QSqlDatabase& db, qint64 driverId) const
+{
+    if (!m_shared)
+        return driverId;
+    // Every table of the server numbers its rows by a sequence of its own (its count,
+    // or its rowid), and an insert draws from only that one.
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("select lastval()")) || !q.next())
+        throw DbError{q.lastError().text()};
+    return q.value(0).toLongLong();
+}
+
+QString stagerName(const QString& user)
+{
+    return QStringLiteral("%1/%2").arg(QSysInfo::machineHostName(), user);
+}
+
+void setStager(const QSqlDatabase& db, const QString& user)
+{
+    if (!Dialect::of(db).shared())
+        return;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("select set_config('tavu.stager', ?, false)"));
+    q.addBindValue(stagerName(user));
+    if (!q.exec())
+        throw DbError{q.lastError().text()};
+}
+
+} // namespace data

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+#include <utility>
+
+namespace data {
+
+// Where the office's registers are kept: a database file of this computer's, used by one
+// program at a time, or a PostgreSQL server shared by the programs of several computers.
+// The windows speak the same statements to both; what the two engines say differently, or
+// what only a shared store needs, is asked of the connection's dialect.
+class Dialect {
+public:
+    static const Dialect& of(const QSqlDatabase& db);
+
+    // Whether other programs write to the same registers at the same time.
+    bool shared() const { return m_shared; }
+
+    // Ends a select, run in a transaction, of the rows the transaction goes on to change by
+    // what it read (stock on hand, an item's status, a model whose items are numbered): on a
+    // server those rows stay locked until the transaction ends, so a second program waits
+    // and then reads what the first wrote. A file has one program and needs no lock.
+    QString lockRows() const;
+
+    // The statement as this engine runs it. On a server, every pick of staged lines by
+    // their document id (a column "= 'tmp'", the id being a word of the program's, never a
+    // bound value) keeps to the lines of this computer and user, as ownLines() gives.
+    QString statement(const QString& sql) const;
+
+    // A condition to add (with "and") where staged lines are picked by their document id
+    // "tmp": on a server, only the lines staged by this computer and user, so that two
+    // officers writing two documents at once never see, save or remove each other's.
+    // table qualifies the column where the statement names several tables.
+    QString ownLines(const QString& table = {}) const;
+
+    // The condition that a material's name (column invname of inv) holds a typed key of
+    // three characters or more, looked up in the name index, and its bound values.
+    std::pair<QString, QVariantList> nameHolds(const QString& key) const;
+
+    // The count or rowid the last insert of the connection gave its row, where the driver
+    // does not tell it; reads it from the engine. Throws DbError.
+    qint64 lastInsertId(const QSqlDatabase& db, qint64 driverId) const;
+
+private:
+    explicit Dialect(bool shared) : m_shared(shared) {}
+    bool m_shared;
+};
+
+// Names the computer and user whose staged lines this connection works with, on a server
+// (the file ignores it). Throws DbError.
+void setStager(const QSqlDatabase& db, const QString& user);
+// This computer and user, as a staged line carries it.
+QString stagerName(const QString& user);
+
+} // namespace data

@@ -1,0 +1,186 @@
+// The registers on a PostgreSQL server: the address, the connection and the checks of
+// an opening, and the schema an empty database is given.
+
+#include "data/database.h"
+#include "data/dialect.h"
+#include "data/errors.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+namespace data {
+
+namespace {
+
+// The one row of table tavu_schema marks a server database as one of this program's,
+// as application_id and user_version mark a file.
+const QString markTable = QStringLiteral("tavu_schema");
+
+// Serialises the programs that give an empty database its schema or upgrade it.
+constexpr qint64 schemaLock = applicationId;
+
+// A statement without values runs as it stands: the server prepares only selects and
+// writes of rows, not its definitions.
+void run(QSqlQuery& q, const QString& sql, const QVariantList& values = {})
+{
+    if (values.isEmpty()) {
+        if (!q.exec(sql))
+            throw DbError{q.lastError().text()};
+        return;
+    }
+    if (!q.prepare(sql))
+        throw DbError{q.lastError().text()};
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values.at(i));
+    if (!q.exec())
+        throw DbError{q.lastError().text()};
+}
+
+QString notOursText(const ServerAddress& a)
+{
+    return QStringLiteral("ฐานข้อมูล %1 บนเครื่องแม่ข่าย %2 ไม่ใช่ฐานข้อมูลของโปรแกรมนี้")
+        .arg(a.database, a.host);
+}
+
+} // namespace
+
+QString serverCopyText()
+{
+    return QStringLiteral("ข้อมูลเก็บอยู่บนเครื่องแม่ข่ายฐานข้อมูล การสำรองและเรียกคืนข้อมูล "
+                          "ทำโดยผู้ดูแลเครื่องแม่ข่าย");
+}
+
+ServerAddress ServerAddress::parse(const QString& address)
+{
+    ServerAddress out;
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() ||
+        (url.scheme() != QLatin1String("postgresql") && url.scheme() != QLatin1String("postgres")) ||
+        !url.password().isEmpty() || url.hasQuery() || url.hasFragment())
+        return out;
+    QString database = url.path();
+    if (!database.startsWith(QLatin1Char('/')))
+        return out;
+    database.remove(0, 1);
+    if (database.contains(QLatin1Char('/')))
+        return out;
+    out.user = url.userName();
+    out.host = url.host();
+    out.port = url.port(5432);
+    out.database = database;
+    return out;
+}
+
+bool Database::openServer(const QString& address, const QString& password)
+{
+    m_error.clear();
+    const ServerAddress a = ServerAddress::parse(address);
+    if (!a.valid()) {
+        m_error = QStringLiteral("ที่อยู่ฐานข้อมูล %1 ไม่ถูกต้อง ต้องเป็นแบบ "
+                                 "postgresql://ผู้ใช้@เครื่องแม่ข่าย/ฐานข้อมูล")
+                      .arg(address);
+        return false;
+    }
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+        m_error = QStringLiteral("ไม่พบตัวเชื่อมต่อฐานข้อมูล PostgreSQL ของ Qt "
+                                 "(แพ็กเกจ libqt6sql6-psql) กรุณาติดตั้งก่อน");
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+    db.setHostName(a.host);
+    db.setPort(a.port);
+    db.setUserName(a.user);
+    db.setPassword(password);
+    db.setDatabaseName(a.database);
+    db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=tavu"));
+    if (!db.open()) {
+        const QString why = db.lastError().databaseText().trimmed();
+        if (why.contains(QLatin1String("password authentication failed")) ||
+            why.contains(QLatin1String("no password supplied")))
+            m_error = QStringLiteral("ชื่อผู้ใช้หรือรหัสผ่านของฐานข้อมูลบนเครื่องแม่ข่าย %1 "
+                                     "ไม่ถูกต้อง")
+                          .arg(a.host);
+        else if (why.contains(QLatin1String("does not exist")))
+            m_error = QStringLiteral("ไม่พบฐานข้อมูล %1 บนเครื่องแม่ข่าย %2 (%3)")
+                          .arg(a.database, a.host, why);
+        else
+            m_error = QStringLiteral("ไม่สามารถติดต่อเครื่องแม่ข่ายฐานข้อมูล %1 ได้ (%2)")
+                          .arg(a.host, why);
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+        return false;
+    }
+    if (!prepareServer(db, a)) {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+        return false;
+    }
+    m_address = address;
+    return true;
+}
+
+// Gives an empty database the schema and the seed rows, checks that a database is one
+// of ours and of a version this program knows, and mends what another tool left (names
+// without keys, passwords in plain text), in one transaction.
+bool Database::prepareServer(QSqlDatabase& db, const ServerAddress& a)
+{
+    QSqlQuery q(db);
+    try {
+        run(q, QStringLiteral("set client_min_messages = warning"));
+        run(q, QStringLiteral("begin"));
+        run(q, QStringLiteral("select pg_advisory_xact_lock(?)"), {schemaLock});
+        run(q, QStringLiteral("select count(*) from pg_tables where schemaname = current_schema()"));
+        const qint64 tables = q.next() ? q.value(0).toLongLong() : 0;
+        run(q, QStringLiteral("select count(*) from pg_tables "
+                              "where schemaname = current_schema() and tablename = ?"),
+            {markTable});
+        const bool marked = q.next() && q.value(0).toLongLong() > 0;
+        if (!marked && tables > 0) {
+            m_error = notOursText(a);
+            QSqlQuery(db).exec(QStringLiteral("rollback"));
+            return false;
+        }
+        if (!marked) {
+            QStringList all = serverSchemaStatements();
+            all << seedStatements()
+                << QStringLiteral("create table %1 (application_id bigint, version bigint)")
+                       .arg(markTable)
+                << QStringLiteral("insert into %1 values (%2, %3)")
+                       .arg(markTable)
+                       .arg(applicationId)
+                       .arg(schemaVersion);
+            for (const QString& s : all)
+                run(q, s);
+        } else {
+            run(q, QStringLiteral("select application_id, version from %1").arg(markTable));
+            const bool row = q.next();
+            const qint64 app = row ? q.value(0).toLongLong() : 0;
+            const qint64 version = row ? q.value(1).toLongLong() : 0;
+            if (app != applicationId) {
+                m_error = notOursText(a);
+                QSqlQuery(db).exec(QStringLiteral("rollback"));
+                return false;
+            }
+            if (version > schemaVersion) {
+                m_error = QStringLiteral("ฐานข้อมูล %1 บนเครื่องแม่ข่าย %2 "
+                                         "สร้างจากโปรแกรมรุ่นที่ใหม่กว่า")
+                              .arg(a.database, a.host);
+                QSqlQuery(db).exec(QStringLiteral("rollback"));
+                return false;
+            }
+        }
+        refreshDerivedValues(db);
+        run(q, QStringLiteral("commit"));
+        // Until the login names its user, lines are staged under the computer alone.
+        setStager(db, QString());
+    } catch (const DbError& e) {
+        QSqlQuery(db).exec(QStringLiteral("rollback"));
+        m_error = QStringLiteral("ไม่สามารถใช้ฐานข้อมูลบนเครื่องแม่ข่าย %1 ได้ (%2)").arg(a.host, e.text);
+        return false;
+    }
+    return true;
+}
+
+} // namespace data

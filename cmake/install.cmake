@@ -104,9 +104,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries it links are found by dpkg-shlibdeps; what it loads at run time is named
-# here: the SQLite driver of Qt SQL, and the Thai fonts its windows ask for.
+# here: the SQLite and PostgreSQL drivers of Qt SQL, and the Thai fonts its windows ask for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CPACK_PACKAGING_INSTALL_PREFIX}/lib/tavu)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-thai-tlwg")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6sql6-psql, fonts-thai-tlwg")
 set(CPACK_SOURCE_GENERATOR "")
 include(CPack)

@@ -22,13 +22,21 @@ case "$what" in
 start)
     mkdir -p "$dir"
     if [ "$(id -u)" -eq 0 ]; then chown nobody "$dir"; chmod 700 "$dir"; fi
-    port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])' 2>/dev/null || echo $((20000 + $$ % 20000)))
     owner=$(as_owner id -un)
     as_owner "$bin/initdb" -D "$dir/data" -U "$owner" -A trust -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 \
         || { cat "$dir/initdb.log" >&2; exit 1; }
-    as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w \
-        -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" start >/dev/null \
-        || { cat "$dir/server.log" >&2; exit 1; }
+    # A port of loopback that no other server holds: the first of a few tries that starts.
+    port=""
+    for try in 1 2 3 4 5 6 7 8; do
+        candidate=$((20000 + ($$ * 7 + try * 1009) % 30000))
+        if as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 30 \
+            -o "-p $candidate -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" \
+            start >/dev/null 2>&1; then
+            port=$candidate
+            break
+        fi
+    done
+    [ -n "$port" ] || { cat "$dir/server.log" >&2; exit 1; }
     as_owner "$bin/createdb" -h 127.0.0.1 -p "$port" -U "$owner" tavu
     echo "postgresql://$owner@127.0.0.1:$port/tavu"
     ;;

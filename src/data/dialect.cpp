@@ -49,7 +49,10 @@ QString Dialect::ownLines(const QString& table) const
         return {};
     const QString column =
         table.isEmpty() ? QStringLiteral("staged_by") : table + QStringLiteral(".staged_by");
-    return QStringLiteral(" and %1 = current_setting('tavu.stager')").arg(column);
+    // A line no program staged (written by another tool, or copied from a file) is
+    // everyone's, so that it can still be saved or removed.
+    return QStringLiteral(" and (%1 = current_setting('tavu.stager', true) or %1 is null)")
+        .arg(column);
 }
 
 std::pair<QString, QVariantList> Dialect::nameHolds(const QString& key) const

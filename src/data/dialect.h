@@ -31,8 +31,9 @@ public:
     QString statement(const QString& sql) const;
 
     // A condition to add (with "and") where staged lines are picked by their document id
-    // "tmp": on a server, only the lines staged by this computer and user, so that two
-    // officers writing two documents at once never see, save or remove each other's.
+    // "tmp": on a server, only the lines staged by this computer and user (and lines no
+    // program staged), so that two officers writing two documents at once never see, save
+    // or remove each other's.
     // table qualifies the column where the statement names several tables.
     QString ownLines(const QString& table = {}) const;
 

@@ -344,9 +344,13 @@ QStringList serverSchemaStatements()
     QStringList out{
         QStringLiteral("create extension if not exists citext"),
         QStringLiteral("create extension if not exists pg_trgm"),
-        QStringLiteral("create function tavu_total_step(double precision, double precision) "
-                       "returns double precision language sql immutable "
-                       "as 'select $1 + coalesce($2, 0)'"),
+        // A sum beyond the largest number is infinite, as in the file, not an error.
+        QStringLiteral("create function tavu_total_step(s double precision, v double precision) "
+                       "returns double precision language plpgsql immutable as $$ begin "
+                       "return s + coalesce(v, 0); "
+                       "exception when numeric_value_out_of_range then "
+                       "return case when v > 0 then 'Infinity'::double precision "
+                       "else '-Infinity'::double precision end; end $$"),
         // inf and -inf together give no number at all: null, as the file's total() does.
         QStringLiteral("create function tavu_total_end(double precision) "
                        "returns double precision language sql immutable "

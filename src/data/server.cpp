@@ -43,6 +43,32 @@ QString notOursText(const ServerAddress& a)
         .arg(a.database, a.host);
 }
 
+// A numbered table's count goes on after its largest count, as the file's AUTOINCREMENT
+// does, also where another tool wrote rows with counts of their own. The sequence only
+// ever moves forward: a count drawn by a program still writing is never given again.
+void keepCountsAhead(QSqlQuery& q)
+{
+    run(q, QStringLiteral("select table_name from information_schema.columns "
+                          "where table_schema = current_schema() and column_name = 'count' "
+                          "and is_identity = 'YES'"));
+    QStringList numbered;
+    while (q.next())
+        numbered << q.value(0).toString();
+    q.finish();
+    for (const QString& table : numbered) {
+        run(q, QStringLiteral("select pg_get_serial_sequence('%1', 'count')").arg(table));
+        const QString sequence = q.next() ? q.value(0).toString() : QString();
+        q.finish();
+        if (sequence.isEmpty())
+            continue;
+        run(q, QStringLiteral("select setval('%1', m) from (select max(count) as m from %2) as t, "
+                              "%1 as s where m > s.last_value or (m = s.last_value and "
+                              "not s.is_called)")
+                   .arg(sequence, table));
+        q.finish();
+    }
+}
+
 } // namespace
 
 QString serverCopyText()
@@ -171,10 +197,9 @@ bool Database::prepareServer(QSqlDatabase& db, const ServerAddress& a)
                 return false;
             }
         }
+        keepCountsAhead(q);
         refreshDerivedValues(db);
         run(q, QStringLiteral("commit"));
-        // Until the login names its user, lines are staged under the computer alone.
-        setStager(db, QString());
     } catch (const DbError& e) {
         QSqlQuery(db).exec(QStringLiteral("rollback"));
         m_error = QStringLiteral("ไม่สามารถใช้ฐานข้อมูลบนเครื่องแม่ข่าย %1 ได้ (%2)").arg(a.host, e.text);

@@ -106,6 +106,9 @@ void NewLoan::stageLine()
             m_app.msg().info(QStringLiteral("ครุภัณฑ์นี้ไม่อยู่ในสถานะที่สามารถให้ยืมได้ กรุณาตรวจสอบ"));
             return;
         }
+        // The line and the item's move stand or fall together: on a server another program
+        // may have lent the item since it was read, and the move then finds it not free.
+        bool moved = false;
         {
             data::Transaction t(m_app.db());
             m_query
@@ -113,9 +116,12 @@ void NewLoan::stageLine()
                                     "values('tmp',?,1)"),
                      {durid})
                 .exec();
-            if (moveItemStatus(m_query, durid, Free, Lent))
+            moved = moveItemStatus(m_query, durid, Free, Lent);
+            if (moved)
                 t.commit();
         }
+        if (!moved)
+            m_app.msg().info(QStringLiteral("ครุภัณฑ์นี้ไม่อยู่ในสถานะที่สามารถให้ยืมได้ กรุณาตรวจสอบ"));
         showStaged();
     });
 }

@@ -1,5 +1,6 @@
 #include "materials/newissue.h"
 
+#include "data/dialect.h"
 #include "data/errors.h"
 #include "data/staging.h"
 #include "data/values.h"
@@ -89,37 +90,52 @@ void NewIssue::stageLine()
         return;
     }
     m_app.handle([&] {
-        m_query.set(QStringLiteral("select * from inv where invid = ?"), {m_ui->inv_id->text()})
-            .open();
-        if (m_query.isEmpty()) {
-            m_app.msg().info(QStringLiteral("ไม่พบวัสดุจากเลขที่ที่ระบุ"));
+        // The item's row is read and written in one transaction and, on a server, stays
+        // locked from the read to the end: two programs issuing the last units of an item
+        // take turns, and the second reads what the first left.
+        QString refusal;
+        {
+            data::Transaction t(m_app.db());
+            m_query
+                .set(QStringLiteral("select * from inv where invid = ?") +
+                         data::Dialect::of(m_app.db()).lockRows(),
+                     {m_ui->inv_id->text()})
+                .open();
+            if (m_query.isEmpty()) {
+                refusal = QStringLiteral("ไม่พบวัสดุจากเลขที่ที่ระบุ");
+            } else {
+                const QString invid = m_query.field(QStringLiteral("invid"));
+                const QString invname = m_query.field(QStringLiteral("invname"));
+                const qint64 lowLimit =
+                    data::wholeNumber(m_query.field(QStringLiteral("lowpoint")));
+                const qint64 onHand = data::wholeNumber(m_query.field(QStringLiteral("netqty")));
+                const qint64 qty = data::wholeNumber(typedQty);
+                // Stock below its low limit is not issued from, and an issue never takes
+                // more than is on hand: the quantity on hand never goes below zero by an
+                // issue.
+                qint64 left = 0;
+                if (onHand < lowLimit || qty > onHand) {
+                    refusal = tooFew;
+                } else {
+                    if (__builtin_sub_overflow(onHand, qty, &left))
+                        throw data::InvalidNumber{typedQty};
+                    m_query
+                        .set(QStringLiteral("update inv set netqty = ? where invid = ?"),
+                             {left, invid})
+                        .exec();
+                    m_query
+                        .set(QStringLiteral("insert into invpayment2(invpayid,invid,invname,"
+                                            "payqty) values('tmp',?,?,?)"),
+                             {invid, invname, qty})
+                        .exec();
+                    t.commit();
+                }
+            }
+        } // what was not committed is rolled back here, before any box is shown
+        if (!refusal.isEmpty()) {
+            m_app.msg().info(refusal);
             return;
         }
-        const QString invid = m_query.field(QStringLiteral("invid"));
-        const QString invname = m_query.field(QStringLiteral("invname"));
-        const qint64 lowLimit = data::wholeNumber(m_query.field(QStringLiteral("lowpoint")));
-        const qint64 onHand = data::wholeNumber(m_query.field(QStringLiteral("netqty")));
-        const qint64 qty = data::wholeNumber(typedQty);
-
-        // Stock below its low limit is not issued from, and an issue never takes more than
-        // is on hand: the quantity on hand never goes below zero by an issue.
-        if (onHand < lowLimit || qty > onHand) {
-            m_app.msg().info(tooFew);
-            return;
-        }
-        qint64 left = 0;
-        if (__builtin_sub_overflow(onHand, qty, &left))
-            throw data::InvalidNumber{typedQty};
-
-        data::Transaction t(m_app.db());
-        m_query.set(QStringLiteral("update inv set netqty = ? where invid = ?"), {left, invid})
-            .exec();
-        m_query
-            .set(QStringLiteral("insert into invpayment2(invpayid,invid,invname,payqty) "
-                                "values('tmp',?,?,?)"),
-                 {invid, invname, qty})
-            .exec();
-        t.commit();
         showStaged();
     });
 }

@@ -125,15 +125,27 @@ void NewDispatch::stageItem()
             m_app.msg().info(QStringLiteral("สถานะของครุภัณฑ์ ไม่พร้อมที่จะทำการส่งซ่อมได้ กรุณาตรวจสอบ"));
             return;
         }
-        data::Transaction t(m_app.db());
-        m_query
-            .set(QStringLiteral("insert into durablerepair2(durrepairid,durid,price) "
-                                "values('tmp',?,0.0)"),
-                 {item.durid})
-            .exec();
-        const qint64 rowid = m_query.lastInsertId();
-        durables::setItemStatus(m_query, item.durid, ItemStatus::InRepair);
-        t.commit();
+        // The item moves only while it is still damaged: on a server another program may
+        // have sent it since it was read, and then nothing is staged.
+        qint64 rowid = 0;
+        bool moved = false;
+        {
+            data::Transaction t(m_app.db());
+            m_query
+                .set(QStringLiteral("insert into durablerepair2(durrepairid,durid,price) "
+                                    "values('tmp',?,0.0)"),
+                     {item.durid})
+                .exec();
+            rowid = m_query.lastInsertId();
+            moved = durables::moveItemStatus(m_query, item.durid, ItemStatus::Damaged,
+                                             ItemStatus::InRepair);
+            if (moved)
+                t.commit();
+        }
+        if (!moved) {
+            m_app.msg().info(QStringLiteral("สถานะของครุภัณฑ์ ไม่พร้อมที่จะทำการส่งซ่อมได้ กรุณาตรวจสอบ"));
+            return;
+        }
 
         relistItems();
         // the item just added is current, ready for its jobs

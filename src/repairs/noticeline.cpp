@@ -52,14 +52,26 @@ void NoticeLine::stageLine()
                                             "ไม่สามารถทำรายการได้"));
             return;
         }
-        data::Transaction t(m_app.db());
-        m_query
-            .set(QStringLiteral("insert into durableinformrepair2(durinrepairid,durid,"
-                                "repairdescription) values('tmp',?,?)"),
-                 {item.durid, description})
-            .exec();
-        durables::setItemStatus(m_query, item.durid, ItemStatus::Damaged);
-        t.commit();
+        // The item moves only while it is still free: on a server another program may have
+        // taken it since it was read, and then nothing is staged.
+        bool moved = false;
+        {
+            data::Transaction t(m_app.db());
+            m_query
+                .set(QStringLiteral("insert into durableinformrepair2(durinrepairid,durid,"
+                                    "repairdescription) values('tmp',?,?)"),
+                     {item.durid, description})
+                .exec();
+            moved = durables::moveItemStatus(m_query, item.durid, ItemStatus::Free,
+                                             ItemStatus::Damaged);
+            if (moved)
+                t.commit();
+        }
+        if (!moved) {
+            m_app.msg().info(QStringLiteral("ครุภัณฑ์หมายเลขนี้ไม่อยู่ในสถานะที่จะทำการแจ้งซ่อมได้ "
+                                            "ไม่สามารถทำรายการได้"));
+            return;
+        }
 
         m_app.get<NewNotice>(QStringLiteral("add_inform_frm")).relistLines();
         closeWindow();

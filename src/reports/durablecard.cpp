@@ -69,7 +69,7 @@ const QString historySql = QStringLiteral(
     "  (select compname from company where compid = d.compid limit 1),\n"
     "  (select group_concat(repairdescription, ', ') from (select repairdescription\n"
     "   from durablerepair3 j where j.durrepairid = l.durrepairid and j.durid = l.durid\n"
-    "   order by j.count)), l.price, l.rowid\n"
+    "   order by j.count) as jobs), l.price, l.rowid\n"
     " from p, durablerepair2 l, durablerepair d\n"
     " where l.durid = p.durid and l.durrepairid <> 'tmp' and d.rowid =\n"
     "  (select rowid from durablerepair where durrepairid = l.durrepairid limit 1))\n"

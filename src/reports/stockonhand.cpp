@@ -25,7 +25,7 @@ const QString stockSql = QStringLiteral(
     " from invtype where rowid in (select min(rowid) from invtype group by invtypeid)),\n"
     "tt as (select invgroupid as groupid, invtypeid as typeid, count(*) as itemcount,\n"
     "  sum(coalesce(netqty, 0) * coalesce(unitprice, 0)) as stockvalue,\n"
-    "  sum(coalesce(netqty <= lowpoint, 0)) as lowcount\n"
+    "  sum(case when netqty <= lowpoint then 1 else 0 end) as lowcount\n"
     " from p, inv where p.wanted = '' or inv.invgroupid = p.wanted\n"
     " group by invgroupid, invtypeid),\n"
     "gt as (select groupid, sum(itemcount) as itemcount, sum(stockvalue) as stockvalue,\n"
@@ -36,7 +36,7 @@ const QString stockSql = QStringLiteral(
     "  netqty, lowpoint, highpoint, unitprice,\n"
     "  coalesce(netqty, 0) * coalesce(unitprice, 0) as stockvalue,\n"
     "  case when netqty <= lowpoint then p.mark end as mark, 1 as itemcount,\n"
-    "  coalesce(netqty <= lowpoint, 0) as lowcount\n"
+    "  case when netqty <= lowpoint then 1 else 0 end as lowcount\n"
     " from p, inv left join g on g.groupid = inv.invgroupid\n"
     "  left join t on t.typeid = inv.invtypeid\n"
     " where p.wanted = '' or inv.invgroupid = p.wanted\n"
@@ -60,9 +60,10 @@ const QString stockSql = QStringLiteral(
     "  null, null, null, null, null, coalesce(sum(gt.stockvalue), 0),\n"
     "  case when sum(gt.lowcount) > 0 then p.mark || ' ' || sum(gt.lowcount) end,\n"
     "  coalesce(sum(gt.itemcount), 0), coalesce(sum(gt.lowcount), 0)\n"
-    " from p, gt)\n"
+    " from p left join gt on 1 = 1 group by p.alltotal, p.items, p.mark)\n"
     "select * from r\n"
-    "order by level = 3, groupkey, groupid, level = 2, typekey, typeid, level, namekey, invid");
+    "order by level = 3, groupkey nulls first, groupid nulls first, level = 2,\n"
+    " typekey nulls first, typeid nulls first, level, namekey nulls first, invid nulls first");
 
 const QString markCaption = QStringLiteral("ถึงเกณฑ์ต่ำสุด");
 

@@ -99,8 +99,9 @@ QString allRows(Fixture& fx)
 QString modelRow(Fixture& fx, const QString& serial)
 {
     return fx
-        .scalar("select serialno || '/' || durname || '/' || unitprice || '/' || unitname || '/' "
-                "|| durgroupid || '/' || durtypeid from durable where serialno = ?",
+        .scalar("select serialno || '/' || durname || '/' || " + fx.realText("unitprice") +
+                    " || '/' || unitname || '/' "
+                    "|| durgroupid || '/' || durtypeid from durable where serialno = ?",
                 {serial})
         .toString();
 }
@@ -624,8 +625,8 @@ void TestDurables::editModel()
     fx.click("dur_info_frm/edit_dur");
     fx.type("edit_dur_frm/sn_num", "pr-2");
     fx.click("edit_dur_frm/add_btn");
-    QCOMPARE(fx.count("durable", "serialno = 'pr-2' collate binary"), 1);
-    QCOMPARE(fx.count("durable2", "serialno = 'pr-2' collate binary"), 1);
+    QCOMPARE(fx.count("durable", fx.onServer() ? "serialno::text = 'pr-2'" : "serialno = 'pr-2' collate binary"), 1);
+    QCOMPARE(fx.count("durable2", fx.onServer() ? "serialno::text = 'pr-2'" : "serialno = 'pr-2' collate binary"), 1);
     QCOMPARE(fx.scalar("select unitprice from durable where serialno = 'pr-2'").toDouble(), 3500.0);
     TAVU_CHECK_BOXES(fx);
 }
@@ -711,8 +712,8 @@ void TestDurables::renumberItem()
     fx.msg.answerInput("pr-1-0002");
     fx.click("dur_info_frm/Button1");
     QCOMPARE(fx.msg.takeInput(), QString("แก้ไขเลขที่ครุภัณฑ์|เลขที่ครุภัณฑ์|PR-1-0002"));
-    QCOMPARE(fx.count("durable2", "durid = 'pr-1-0002' collate binary"), 1);
-    QCOMPARE(fx.count("durableborrow2", "durid = 'pr-1-0002' collate binary"), 1);
+    QCOMPARE(fx.count("durable2", fx.onServer() ? "durid::text = 'pr-1-0002'" : "durid = 'pr-1-0002' collate binary"), 1);
+    QCOMPARE(fx.count("durableborrow2", fx.onServer() ? "durid::text = 'pr-1-0002'" : "durid = 'pr-1-0002' collate binary"), 1);
     TAVU_CHECK_BOXES(fx);
 }
 
@@ -909,7 +910,7 @@ void TestDurables::failedLastStatementChangesNothing()
         fx.click("dur_info_frm/add_durgr");
         fx.msg.takeInput();
     }
-    QVERIFY(fx.msg.takeError().startsWith("refused"));
+    QVERIFY(fx.msg.takeError().contains("refused"));
     QCOMPARE(allRows(fx), before);
     // the lists show the state as it is
     QCOMPARE(fx.column(models, serialColumn), QStringList({"PR-1", "PR-2"}));

@@ -212,9 +212,13 @@ void TestDurableReceipts::takenNumberRefusesTheWholeStaging()
     QCOMPARE(fx.rows(lines), 0);
     QCOMPARE(total(fx), QString("0.00"));
 
-    // one piece takes count 42 and is staged
+    // one piece takes count 42 and is staged; a server never gives a count back, even one
+    // drawn by a staging rolled back, so there it takes a later count
     stage(fx, pc, "1");
-    QCOMPARE(fx.count("durablereceive2", "durid = 'SN10000000042'"), 1);
+    if (fx.onServer())
+        QCOMPARE(fx.count("durablereceive2", "durid > 'SN10000000043' and durid like 'SN1%'"), 1);
+    else
+        QCOMPARE(fx.count("durablereceive2", "durid = 'SN10000000042'"), 1);
     TAVU_CHECK_BOXES(fx);
 }
 
@@ -613,9 +617,8 @@ void TestDurableReceipts::failingStatementLeavesAllAsItWas()
     fillHeader(fx, "R3");
     if (step == "stage" && event == "insert") {
         // the first two inserts of three pass, the third fails
-        fx.exec("create trigger fail_third before insert on durablereceive2 "
-                "when (select count(*) from durablereceive2) >= 4 "
-                "begin select raise(abort, 'refused'); end");
+        fx.refuseWhen("before insert on durablereceive2",
+                      "(select count(*) from durablereceive2) >= 4");
     } else {
         fx.failOn(table, event);
     }

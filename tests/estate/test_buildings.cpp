@@ -97,7 +97,8 @@ QString buildingRow(Fixture& fx, const QString& id)
 {
     QSqlQuery q(fx.app().db());
     q.prepare("select locate_id, building_name, get_by, price, b_size, shape, column_shape, fall, "
-              "floor, b_back, typeof(price) || typeof(b_size) from building where building_id = ?");
+              "floor, b_back, " + fx.kindOf("price") + " || " + fx.kindOf("b_size") +
+              " from building where building_id = ?");
     q.addBindValue(id);
     q.exec();
     if (!q.next())
@@ -407,7 +408,7 @@ void TestBuildings::failingStatementLeavesAllAsItWas()
     QFETCH(QString, handler);
     QFETCH(QString, trigger);
     Fixture fx(seed);
-    fx.exec("create trigger refuse " + trigger + " begin select raise(abort, 'refused'); end");
+    fx.refuseWhen(trigger);
     const QString before = dump(fx, "building");
     if (handler == "add")
         addBuilding(fx, "ที่ตั้งสำนักงาน", {"โรงอาหาร", "ซื้อ", "1", "1"});

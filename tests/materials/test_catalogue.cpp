@@ -459,7 +459,7 @@ void TestCatalogue::newItemIdEmbedsGroupAndType()
                        "where invid = '000307000004'")
                  .toString(),
              QString("40/4/12/อัน/259.5/0003/07"));
-    QCOMPARE(fx.scalar("select typeof(unitprice) from inv where invid = '000307000004'").toString(),
+    QCOMPARE(fx.scalar("select " + fx.kindOf("unitprice") + " from inv where invid = '000307000004'").toString(),
              QString("real"));
     QVERIFY(!fx.window("add_inv_frm")->isVisible());
     QCOMPARE(fx.column(list, idColumn), QStringList{"000307000004"});
@@ -871,7 +871,8 @@ void TestCatalogue::searchFindsWhatAScanFinds()
         fx.click("inv_info_frm/inv_navi/refresh");
         QCOMPARE(search(), scan());
     }
-    fx.exec("insert into inv_name_search(inv_name_search) values('integrity-check')");
+    if (!fx.onServer()) // the file's own index of names, checked against the names
+        fx.exec("insert into inv_name_search(inv_name_search) values('integrity-check')");
     TAVU_CHECK_BOXES(fx);
 }
 

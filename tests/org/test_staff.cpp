@@ -410,7 +410,7 @@ void TestStaff::idsFollowCount()
     QFETCH(QString, id);
     Fixture fx([&](Fixture& f) {
         seed(f);
-        f.exec("update sqlite_sequence set seq = ? where name = ?", {lastCount, table});
+        f.setLastCount(table, lastCount);
     });
     openStaff(fx);
     fx.msg.answerInput("งานใหม่");
@@ -502,10 +502,10 @@ void TestStaff::divisionDeleteCascade()
     QCOMPARE(fx.msg.takeConfirm(), QString("ต้องการลบ กองคลัง ออกจากฐานข้อมูล"));
     // its staff in both columns, its departments, then the division
     QCOMPARE(text(fx, "select group_concat(empid || deptgroupid || deptid, ' ') from "
-                      "(select * from employee order by empid)"),
+                      "(select * from employee order by empid) as e"),
              QString("010001010001 02000299999999 02000399999999 030004030005"));
     QCOMPARE(text(fx, "select group_concat(deptid, ' ') from (select * from department "
-                      "order by deptid)"),
+                      "order by deptid) as d"),
              QString("0001 0005"));
     QCOMPARE(text(fx, "select group_concat(deptgroupid, ' ') from departgroup"), QString("01 03"));
     QCOMPARE(fx.count("user_login", "empid = '020003'"), 1); // the login stays its member's
@@ -633,7 +633,7 @@ void TestStaff::staffIds()
         seed(f);
         f.exec("insert into departgroup(deptgroupid,deptgroupname) values('100','กองร้อย')");
         f.exec("insert into department(deptid,deptname,deptgroupid) values('0006','งานร้อย','100')");
-        f.exec("update sqlite_sequence set seq = ? where name = 'employee'", {count - 1});
+        f.setLastCount("employee", count - 1);
     });
     openStaff(fx);
     const QString division = divisionId == "01" ? "สำนักงานเลขานุการ" : "กองร้อย";
@@ -983,13 +983,13 @@ void TestStaff::failedSaveChangesNothing_data()
     QTest::addColumn<QString>("trigger"); // the later statement it makes fail
     QTest::newRow("add, at its numbering")
         << "add"
-        << "before update of empid on employee begin select raise(abort, 'refused'); end";
+        << "before update of empid on employee";
     QTest::newRow("edit, at its last update")
         << "edit"
-        << "before update of deptid on employee begin select raise(abort, 'refused'); end";
+        << "before update of deptid on employee";
     QTest::newRow("delete, at the member after the login")
         << "delete"
-        << "before delete on employee begin select raise(abort, 'refused'); end";
+        << "before delete on employee";
 }
 
 void TestStaff::failedSaveChangesNothing()
@@ -1000,7 +1000,7 @@ void TestStaff::failedSaveChangesNothing()
     openStaff(fx);
     QVERIFY(fx.choose(list, nameColumn, "สมหญิง รักงาน"));
     const QString before = orgRows(fx);
-    fx.exec("create trigger refuse " + trigger);
+    fx.refuseWhen(trigger);
     QString window;
     if (action == "add") {
         window = "add_emp2_frm";

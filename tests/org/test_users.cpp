@@ -667,7 +667,8 @@ void TestUsers::deleteTakesTheLogin()
     QCOMPARE(fx.msg.takeConfirm(), QString("ต้องการลบ สมหญิง รักงาน ออกจากฐานข้อมูล"));
     QVERIFY(fx.msg.takeError().contains("refused"));
     QCOMPARE(staffRows(fx), before);
-    fx.exec("drop trigger fail_employee_delete");
+    fx.exec(fx.onServer() ? "drop trigger fail_employee_delete on employee"
+                          : "drop trigger fail_employee_delete");
 
     fx.msg.answerYes();
     fx.click("user_info_frm/del_emp");
@@ -690,6 +691,8 @@ void TestUsers::deleteTakesTheLogin()
 // out of reach.
 void TestUsers::suppliesOfficerLogsInWithoutUserWindow()
 {
+    if (Fixture::serverRun())
+        QSKIP("the registers are started again from a copy of their file");
     QTemporaryDir dir;
     const QString copy = dir.filePath("tavu2004.mdb");
     {

@@ -111,6 +111,16 @@ Fixture::Fixture(Start how, Seed seed) : m_seed(std::move(seed))
     }
 }
 
+Fixture::Fixture(Start how, const Fixture& other) : m_server(other.m_server)
+{
+    if (how == Start::Unopened)
+        return;
+    if (!start())
+        qFatal("database refused: %s", qPrintable(m_app->databaseError()));
+    if (how == Start::LoggedIn)
+        login(QStringLiteral("admin"), QStringLiteral("admin"));
+}
+
 Fixture::Fixture(const QString& databaseFile, std::function<void(const QString&)> failure)
     : m_file(databaseFile), m_failure(std::move(failure))
 {
@@ -425,6 +435,56 @@ void Fixture::failOn(const QString& table, const QString& event, const QString& 
     exec(QStringLiteral(
              "create trigger fail_%1_%2 before %2 on %1 begin select raise(abort, '%3'); end")
              .arg(table, event, text));
+}
+
+void Fixture::refuseWhen(const QString& timing, const QString& condition)
+{
+    static int counter = 0;
+    const QString name = QStringLiteral("refuse_%1").arg(++counter);
+    if (onServer()) {
+        const QString test = condition.isEmpty() ? QStringLiteral("true") : condition;
+        exec(QStringLiteral("create function %1() returns trigger language plpgsql as $$ begin "
+                            "if %2 then raise exception 'refused'; end if; "
+                            "if tg_op = 'DELETE' then return old; end if; return new; end $$")
+                 .arg(name, test));
+        exec(QStringLiteral("create trigger %1 %2 for each row execute function %1()")
+                 .arg(name, timing));
+        return;
+    }
+    const QString when =
+        condition.isEmpty() ? QString() : QStringLiteral(" when (%1)").arg(condition);
+    exec(QStringLiteral("create trigger %1 %2%3 begin select raise(abort, 'refused'); end")
+             .arg(name, timing, when));
+}
+
+void Fixture::setLastCount(const QString& table, qint64 count)
+{
+    if (onServer())
+        exec(QStringLiteral("select setval(pg_get_serial_sequence('%1', 'count'), %2)")
+                 .arg(table)
+                 .arg(count));
+    else
+        exec(QStringLiteral("update sqlite_sequence set seq = ? where name = ?"), {count, table});
+}
+
+QString Fixture::kindOf(const QString& column) const
+{
+    if (!onServer())
+        return QStringLiteral("typeof(%1)").arg(column);
+    return QStringLiteral("case when %1 is null then 'null' "
+                          "when pg_typeof(%1) = 'double precision'::regtype then 'real' "
+                          "when pg_typeof(%1) = 'bigint'::regtype then 'integer' "
+                          "else 'text' end")
+        .arg(column);
+}
+
+QString Fixture::realText(const QString& column) const
+{
+    if (!onServer())
+        return column;
+    return QStringLiteral("(case when %1 = trunc(%1) and abs(%1) < 1e15 "
+                          "then trunc(%1)::bigint::text || '.0' else %1::text end)")
+        .arg(column);
 }
 
 } // namespace testing

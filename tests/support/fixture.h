@@ -31,6 +31,8 @@ public:
     using Seed = std::function<void(Fixture&)>;
     explicit Fixture(Start start = Start::LoggedIn, Seed seed = {});
     explicit Fixture(Seed seed) : Fixture(Start::LoggedIn, std::move(seed)) {}
+    // A second program on the same server registers as other, started as how says.
+    Fixture(Start how, const Fixture& other);
     // Unopened, on an existing database file, for a program that drives the windows outside
     // a test: what would fail a test goes to failure instead.
     Fixture(const QString& databaseFile, std::function<void(const QString&)> failure);
@@ -49,7 +51,6 @@ public:
     // The address of this fixture's server database; a second fixture on the same address
     // is a second program on the same registers.
     const QString& serverAddress() const { return m_server; }
-    void shareServerWith(const Fixture& other) { m_server = other.m_server, m_ownsServer = false; }
 
     QString dbPath() const
     {
@@ -99,6 +100,16 @@ public:
     void exec(const QString& sql, const QVariantList& values = {});
     // Makes the next write of this kind on the table fail with the given text.
     void failOn(const QString& table, const QString& event, const QString& text = "refused");
+    // Makes a write fail with "refused" at a trigger's timing ("before update of b_size on
+    // building"), where the condition (SQL, may read tables) holds, always when it is empty.
+    void refuseWhen(const QString& timing, const QString& condition = {});
+    // Sets the count the next insert into a numbered table follows.
+    void setLastCount(const QString& table, qint64 count);
+    // An SQL expression naming the kind of value a column holds: 'real', 'integer', 'text'
+    // or 'null', as the file stores it; on a server, as its declared type gives it.
+    QString kindOf(const QString& column) const;
+    // An SQL expression giving a REAL column as text the way the file writes it (1.0, 259.5).
+    QString realText(const QString& column) const;
 
     FakeMessages msg;
     FakeModal modal;

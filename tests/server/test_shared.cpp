@@ -1,0 +1,236 @@
+// Two programs on the same server registers at once: each officer's staged lines are their
+// own, the last units of a material are issued once, an item is lent once, and two adds
+// get two ids. A third connection, on a thread of its own, stands for the other program
+// in the middle of its write, holding the rows it changed until it commits.
+
+#include "data/database.h"
+#include "data/numbering.h"
+#include "data/query.h"
+#include "fixture.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+using testing::Fixture;
+
+namespace {
+
+const QString pen = QStringLiteral("000101000001");
+const QString paper = QStringLiteral("000101000002");
+const QString tooFew = QStringLiteral("ไม่สามารถทำรายการเบิกได้ จำนวนวัสดุมีน้อยเกินไป");
+const QString notLendable = QStringLiteral("ครุภัณฑ์นี้ไม่อยู่ในสถานะที่สามารถให้ยืมได้ กรุณาตรวจสอบ");
+
+// Two materials, a requester, a supplies officer who logs in as clerk, and a free item.
+void seed(Fixture& fx)
+{
+    fx.exec("insert into inv(invid,invname,unitname,unitprice,netqty,highpoint,lowpoint,"
+            "invgroupid,invtypeid) values(?,'ปากกา','ด้าม',10,10,100,0,'0001','01'),"
+            "(?,'กระดาษ A4','รีม',100,10,100,0,'0001','01')",
+            {pen, paper});
+    fx.exec("insert into employee(empid,empname,empphone,empposition,deptgroupid,deptid,u_type_id) "
+            "values('010002','สมศรี ขยันงาน','','เจ้าหน้าที่ธุรการ','01','0001',0),"
+            "('010003','สมชาย รักษ์พัสดุ','','เจ้าหน้าที่พัสดุ','01','0001',2)");
+    fx.exec("insert into user_login(empid,userid,u_pass,u_type_id) values('010003','clerk','pw',2)");
+    fx.exec("insert into durable(serialno,durname,unitprice,durgroupid,durtypeid) "
+            "values('SN1','เครื่องคอมพิวเตอร์',25000,'0001','0001')");
+    fx.exec("insert into durable2(durid,serialno,status_id,durgroupid,durtypeid) "
+            "values('PC-1','SN1',1,'0001','0001')");
+}
+
+// The clerk's program beside the admin's.
+std::unique_ptr<Fixture> clerkBeside(const Fixture& admin)
+{
+    auto clerk = std::make_unique<Fixture>(Fixture::Start::AtLogin, admin);
+    clerk->login("clerk", "pw");
+    return clerk;
+}
+
+void openNewIssue(Fixture& fx)
+{
+    fx.closeAll();
+    fx.click("main_frm/pay_inv_btn");
+    fx.click("pay_list_frm/Button1");
+}
+
+void stageIssue(Fixture& fx, const QString& invid, const QString& qty)
+{
+    fx.type("new_pay_frm/inv_id", invid);
+    fx.type("new_pay_frm/val", qty);
+    fx.click("new_pay_frm/add_btn");
+}
+
+void saveIssue(Fixture& fx, const QString& id)
+{
+    fx.type("new_pay_frm/pay_id", id);
+    fx.type("new_pay_frm/dept_id", "0001");
+    fx.type("new_pay_frm/emp_id", "010002");
+    fx.type("new_pay_frm/semp_id", "010003");
+    fx.click("new_pay_frm/save_btn");
+}
+
+// Another program's write: opens its own connection on a thread, runs the statements in
+// one transaction, tells the test that it holds their rows, waits, and commits.
+class OtherProgram {
+public:
+    OtherProgram(const QString& address, QStringList statements)
+    {
+        std::promise<void> started;
+        m_started = started.get_future();
+        m_thread = std::thread([address, statements, p = std::move(started)]() mutable {
+            data::Database db(QStringLiteral("other-program"));
+            if (!db.openServer(address, QString()))
+                qFatal("other program: %s", qPrintable(db.error()));
+            QSqlQuery q(db.connection());
+            q.exec(QStringLiteral("begin"));
+            for (const QString& s : statements) {
+                if (!q.exec(s))
+                    qFatal("other program: %s", qPrintable(q.lastError().text()));
+            }
+            p.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            if (!q.exec(QStringLiteral("commit")))
+                qFatal("other program: %s", qPrintable(q.lastError().text()));
+        });
+        m_started.wait();
+    }
+    ~OtherProgram()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::future<void> m_started;
+    std::thread m_thread;
+};
+
+} // namespace
+
+class TestShared : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        if (!Fixture::serverRun())
+            QSKIP("two programs share registers only on a server");
+    }
+    void stagedLinesBelongToWhoStagedThem();
+    void lastUnitsIssuedOnce();
+    void itemLentOnce();
+    void twoAddsGetTwoIds();
+};
+
+// The admin and the clerk each write an issue at once: neither sees, removes nor saves the
+// other's staged line, and each saved issue holds its own lines only.
+void TestShared::stagedLinesBelongToWhoStagedThem()
+{
+    Fixture admin(seed);
+    auto clerk = clerkBeside(admin);
+    openNewIssue(admin);
+    stageIssue(admin, pen, "2");
+    openNewIssue(*clerk);
+    QCOMPARE(clerk->rows("new_pay_frm/tem_list"), 0);
+    stageIssue(*clerk, paper, "3");
+    QCOMPARE(clerk->rows("new_pay_frm/tem_list"), 1);
+    QCOMPARE(admin.rows("new_pay_frm/tem_list"), 1);
+
+    saveIssue(*clerk, "P-CLERK");
+    QCOMPARE(admin.scalar("select string_agg(invid, ',') from invpayment2 where invpayid = 'P-CLERK'")
+                 .toString(),
+             paper);
+    QCOMPARE(admin.count("invpayment2", "invpayid = 'tmp' and invid = ?", {pen}), 1);
+
+    admin.closeAll();
+    openNewIssue(admin);
+    QCOMPARE(admin.rows("new_pay_frm/tem_list"), 1);
+    saveIssue(admin, "P-ADMIN");
+    QCOMPARE(admin.scalar("select string_agg(invid, ',') from invpayment2 where invpayid = 'P-ADMIN'")
+                 .toString(),
+             pen);
+    QCOMPARE(admin.count("invpayment2", "invpayid = 'tmp'"), 0);
+    QCOMPARE(admin.scalar("select netqty from inv where invid = ?", {pen}).toInt(), 8);
+    QCOMPARE(admin.scalar("select netqty from inv where invid = ?", {paper}).toInt(), 7);
+    TAVU_CHECK_BOXES(admin);
+    TAVU_CHECK_BOXES(*clerk);
+}
+
+// While another program issues nine of the ten reams and has not yet committed, the
+// clerk's issue of five waits for it, reads the one left and is refused; the stock keeps
+// the other program's count, not a count written over it.
+void TestShared::lastUnitsIssuedOnce()
+{
+    Fixture admin(seed);
+    auto clerk = clerkBeside(admin);
+    openNewIssue(*clerk);
+    {
+        OtherProgram other(admin.serverAddress(),
+                           {"select netqty from inv where invid = '" + paper + "' for update",
+                            "update inv set netqty = netqty - 9 where invid = '" + paper + "'",
+                            "insert into invpayment2(invpayid,invid,invname,payqty) "
+                            "values('OTHER','" + paper + "','กระดาษ A4',9)"});
+        stageIssue(*clerk, paper, "5");
+    }
+    QCOMPARE(clerk->msg.takeInfo(), tooFew);
+    QCOMPARE(admin.scalar("select netqty from inv where invid = ?", {paper}).toInt(), 1);
+    QCOMPARE(admin.count("invpayment2", "invpayid = 'tmp'"), 0);
+    // the one left can still be issued
+    stageIssue(*clerk, paper, "1");
+    QCOMPARE(admin.scalar("select netqty from inv where invid = ?", {paper}).toInt(), 0);
+    TAVU_CHECK_BOXES(*clerk);
+}
+
+// While another program lends the item and has not yet committed, the clerk's loan of the
+// same item waits for it and is refused; the item stays lent once, with no line staged.
+void TestShared::itemLentOnce()
+{
+    Fixture admin(seed);
+    auto clerk = clerkBeside(admin);
+    clerk->closeAll();
+    clerk->click("main_frm/bor_dur_btn");
+    clerk->click("bor_list_frm/add_bor_btn");
+    {
+        OtherProgram other(admin.serverAddress(),
+                           {"update durable2 set status_id = 2 where durid = 'PC-1'",
+                            "insert into durableborrow2(durbowid,durid,bor_status_id) "
+                            "values('L-OTHER','PC-1',1)"});
+        clerk->type("new_bor_frm/dur_id", "PC-1");
+        clerk->click("new_bor_frm/add_btn");
+    }
+    QCOMPARE(clerk->msg.takeInfo(), notLendable);
+    QCOMPARE(clerk->rows("new_bor_frm/item_list"), 0);
+    QCOMPARE(admin.count("durableborrow2", "durid = 'PC-1'"), 1);
+    QCOMPARE(admin.scalar("select status_id from durable2 where durid = 'PC-1'").toInt(), 2);
+    TAVU_CHECK_BOXES(*clerk);
+}
+
+// Two programs add a company at once, the first not yet committed: the ids differ, and
+// the first, rolled back, leaves no id for a later add to take again.
+void TestShared::twoAddsGetTwoIds()
+{
+    Fixture admin(seed);
+    auto clerk = clerkBeside(admin);
+    QString first;
+    {
+        data::Transaction t(admin.app().db());
+        data::Query q(admin.app().db());
+        q.set("insert into company(compname) values('บริษัท หนึ่ง')").exec();
+        first = data::assignId(q, data::numbered::company);
+        data::Transaction t2(clerk->app().db());
+        data::Query q2(clerk->app().db());
+        q2.set("insert into company(compname) values('บริษัท สอง')").exec();
+        const QString second = data::assignId(q2, data::numbered::company);
+        t2.commit();
+        QVERIFY(first != second);
+        t.commit();
+    }
+    QCOMPARE(admin.count("company"), 2);
+    QCOMPARE(admin.scalar("select count(distinct compid) from company").toInt(), 2);
+}
+
+QTEST_MAIN(TestShared)
+#include "test_shared.moc"

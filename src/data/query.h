@@ -38,6 +38,7 @@ public:
     qint64 lastInsertId();
     int rowsAffected() const { return m_rowsAffected; }
     QString sql() const { return m_lines.join(QLatin1Char('\n')); }
+    const QSqlDatabase& db() const { return m_db; }
 
 private:
     void run(bool select);

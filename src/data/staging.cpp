@@ -1,5 +1,7 @@
 #include "data/staging.h"
 
+#include "data/dialect.h"
+
 namespace data {
 
 QString Staging::listSql() const
@@ -36,6 +38,17 @@ void Staging::rekey(Query& q, const QString& documentId) const
               .arg(QLatin1String(lines), QLatin1String(docColumn)),
           {documentId})
         .exec();
+}
+
+bool documentIdFree(Query& q, const QString& headerTable, const QString& idColumn,
+                    const QString& id)
+{
+    if (Dialect::of(q.db()).shared())
+        q.set(QStringLiteral("select pg_advisory_xact_lock(hashtext(?))"), {headerTable}).open();
+    q.set(QStringLiteral("select 1 as present from %1 where %2 = ? limit 1").arg(headerTable, idColumn),
+          {id})
+        .open();
+    return q.isEmpty();
 }
 
 } // namespace data

@@ -29,6 +29,13 @@ struct Staging {
     void rekey(Query& q, const QString& documentId) const;
 };
 
+// Whether no saved document of the header table has this id, looked for in the save's
+// transaction right before the header is written. On a server the saves of one kind of
+// document take turns from here to the end of their transactions, so two programs saving
+// the same id at once cannot both find it free. Throws DbError.
+bool documentIdFree(Query& q, const QString& headerTable, const QString& idColumn,
+                    const QString& id);
+
 namespace staged {
 inline constexpr Staging invreceive2{"invreceive2", "receiveid"};
 inline constexpr Staging invpayment2{"invpayment2", "invpayid"};

@@ -147,24 +147,37 @@ void NewDurableReceipt::save()
         data::finiteAmount(total.sum, data::amountText(total.sum));
 
         const QString date = data::isoDate(m_ui->rec_date->date());
-        data::Transaction t(m_app.db());
-        if (!compid.isEmpty()) {
-            m_query
-                .set(QStringLiteral("insert into durablereceive(durreceiveid,durreceivedate,"
-                                    "invoiceno,promiseno,gettype,compid,byear,totalprice) "
-                                    "values(?,?,?,?,?,?,?,?)"),
-                     {id, date, m_ui->invoice_id->text(), m_ui->prom_id->text(),
-                      m_ui->get_by->text(), compid, m_ui->byear->text(), total.sum})
-                .exec();
-        } else {
-            m_query
-                .set(QStringLiteral("insert into durablereceive(durreceiveid,durreceivedate,"
-                                    "gettype,byear,totalprice) values(?,?,?,?,?)"),
-                     {id, date, m_ui->get_by->text(), m_ui->byear->text(), total.sum})
-                .exec();
+        // On a server another program may have saved a document of this id since it was
+        // looked for: the id is looked for again, in turn with the other saves.
+        bool taken = false;
+        {
+            data::Transaction t(m_app.db());
+            taken = !data::documentIdFree(m_query, QStringLiteral("durablereceive"),
+                                          QStringLiteral("durreceiveid"), id);
+            if (!taken) {
+                if (!compid.isEmpty()) {
+                    m_query
+                        .set(QStringLiteral("insert into durablereceive(durreceiveid,durreceivedate,"
+                                            "invoiceno,promiseno,gettype,compid,byear,totalprice) "
+                                            "values(?,?,?,?,?,?,?,?)"),
+                             {id, date, m_ui->invoice_id->text(), m_ui->prom_id->text(),
+                              m_ui->get_by->text(), compid, m_ui->byear->text(), total.sum})
+                        .exec();
+                } else {
+                    m_query
+                        .set(QStringLiteral("insert into durablereceive(durreceiveid,durreceivedate,"
+                                            "gettype,byear,totalprice) values(?,?,?,?,?)"),
+                             {id, date, m_ui->get_by->text(), m_ui->byear->text(), total.sum})
+                        .exec();
+                }
+                lines.rekey(m_query, id);
+                t.commit();
+            }
         }
-        lines.rekey(m_query, id);
-        t.commit();
+        if (taken) {
+            m_app.msg().info(QStringLiteral("พบเลขที่ใบรับครุภัณฑ์ที่ระบุ ในฐานข้อมูล ไม่สามารถทำรายการได้"));
+            return;
+        }
 
         m_app.get<DurableReceiptList>(QStringLiteral("rec_dur_frm")).reload();
         showStaged();

@@ -186,14 +186,27 @@ void NewLoan::save()
         }
         const QString approver = m_query.field(QStringLiteral("empid"));
 
-        data::Transaction t(m_app.db());
-        m_query
-            .set(QStringLiteral("insert into durableborrow(durbowid,durbowdate,departid,"
-                                "empborrowid,emppermitid) values(?,?,?,?,?)"),
-                 {id, data::isoDate(m_ui->bor_date->date()), deptid, borrower, approver})
-            .exec();
-        lines.rekey(m_query, id);
-        t.commit();
+        // On a server another program may have saved a document of this id since it was
+        // looked for: the id is looked for again, in turn with the other saves.
+        bool taken = false;
+        {
+            data::Transaction t(m_app.db());
+            taken = !data::documentIdFree(m_query, QStringLiteral("durableborrow"),
+                                          QStringLiteral("durbowid"), id);
+            if (!taken) {
+                m_query
+                    .set(QStringLiteral("insert into durableborrow(durbowid,durbowdate,departid,"
+                                        "empborrowid,emppermitid) values(?,?,?,?,?)"),
+                         {id, data::isoDate(m_ui->bor_date->date()), deptid, borrower, approver})
+                    .exec();
+                lines.rekey(m_query, id);
+                t.commit();
+            }
+        }
+        if (taken) {
+            m_app.msg().info(QStringLiteral("พบเลขที่ใบยืมครุภัณฑ์ที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"));
+            return;
+        }
 
         m_app.get<LoanList>(QStringLiteral("bor_list_frm")).reload();
         showStaged();

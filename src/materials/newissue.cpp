@@ -192,14 +192,27 @@ void NewIssue::save()
         }
         const QString emppayid = m_query.field(QStringLiteral("empid"));
 
-        data::Transaction t(m_app.db());
-        m_query
-            .set(QStringLiteral("insert into invpayment(invpayid,invpaydate,deptid,emppayid,"
-                                "emprecid) values(?,?,?,?,?)"),
-                 {id, data::isoDate(m_ui->pay_date->date()), deptid, emppayid, emprecid})
-            .exec();
-        lines.rekey(m_query, id);
-        t.commit();
+        // On a server another program may have saved a document of this id since it was
+        // looked for: the id is looked for again, in turn with the other saves.
+        bool taken = false;
+        {
+            data::Transaction t(m_app.db());
+            taken = !data::documentIdFree(m_query, QStringLiteral("invpayment"),
+                                          QStringLiteral("invpayid"), id);
+            if (!taken) {
+                m_query
+                    .set(QStringLiteral("insert into invpayment(invpayid,invpaydate,deptid,emppayid,"
+                                        "emprecid) values(?,?,?,?,?)"),
+                         {id, data::isoDate(m_ui->pay_date->date()), deptid, emppayid, emprecid})
+                    .exec();
+                lines.rekey(m_query, id);
+                t.commit();
+            }
+        }
+        if (taken) {
+            m_app.msg().info(QStringLiteral("พบเลขที่บเบิกวัสดุที่ระบุในฐานข้อมูลไม่สามารถทำรายการได้"));
+            return;
+        }
 
         showStaged();
         m_app.get<IssueList>(QStringLiteral("pay_list_frm")).reload();

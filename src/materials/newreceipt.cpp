@@ -169,15 +169,28 @@ void NewReceipt::save()
         for (double amount : {sum.net, sum.tax, sum.total})
             data::finiteAmount(amount, data::amountText(amount));
 
-        data::Transaction t(m_app.db());
-        m_query
-            .set(QStringLiteral("insert into invreceive(receiveid,receivedate,compid,invoiceno,"
-                                "purchaseno,totalprice,netprice,vat) values(?,?,?,?,?,?,?,?)"),
-                 {id, data::isoDate(m_ui->rec_date->date()), compid, m_ui->invoice_id->text(),
-                  m_ui->order_id->text(), sum.total, sum.net, sum.tax})
-            .exec();
-        lines.rekey(m_query, id);
-        t.commit();
+        // On a server another program may have saved a document of this id since it was
+        // looked for: the id is looked for again, in turn with the other saves.
+        bool taken = false;
+        {
+            data::Transaction t(m_app.db());
+            taken = !data::documentIdFree(m_query, QStringLiteral("invreceive"),
+                                          QStringLiteral("receiveid"), id);
+            if (!taken) {
+                m_query
+                    .set(QStringLiteral("insert into invreceive(receiveid,receivedate,compid,invoiceno,"
+                                        "purchaseno,totalprice,netprice,vat) values(?,?,?,?,?,?,?,?)"),
+                         {id, data::isoDate(m_ui->rec_date->date()), compid, m_ui->invoice_id->text(),
+                          m_ui->order_id->text(), sum.total, sum.net, sum.tax})
+                    .exec();
+                lines.rekey(m_query, id);
+                t.commit();
+            }
+        }
+        if (taken) {
+            m_app.msg().info(QStringLiteral("พบเลขที่ใบรับวัสดุที่ระบุในฐานข้อมูล กรุณาตรวจสอบ"));
+            return;
+        }
 
         m_app.get<ReceiptList>(QStringLiteral("rec_list_frm")).reload();
         showStaged();

@@ -258,15 +258,28 @@ void NewDispatch::save()
         }
         const QString company = m_query.field(QStringLiteral("compid"));
 
-        data::Transaction t(m_app.db());
-        m_query
-            .set(QStringLiteral("insert into durablerepair(durrepairid,durrepairdate,departid,"
-                                "compid) values(?,?,?,?)"),
-                 {id, data::isoDate(m_ui->rep_date->date()), department, company})
-            .exec();
-        items.rekey(m_query, id);
-        jobs.rekey(m_query, id);
-        t.commit();
+        // On a server another program may have saved a document of this id since it was
+        // looked for: the id is looked for again, in turn with the other saves.
+        bool taken = false;
+        {
+            data::Transaction t(m_app.db());
+            taken = !data::documentIdFree(m_query, QStringLiteral("durablerepair"),
+                                          QStringLiteral("durrepairid"), id);
+            if (!taken) {
+                m_query
+                    .set(QStringLiteral("insert into durablerepair(durrepairid,durrepairdate,departid,"
+                                        "compid) values(?,?,?,?)"),
+                         {id, data::isoDate(m_ui->rep_date->date()), department, company})
+                    .exec();
+                items.rekey(m_query, id);
+                jobs.rekey(m_query, id);
+                t.commit();
+            }
+        }
+        if (taken) {
+            m_app.msg().info(QStringLiteral("พบเลขที่ใบส่งซ่อม จากเลขที่ที่ระบุ ไม่สามารถทำรายการได้"));
+            return;
+        }
 
         m_app.get<DispatchList>(QStringLiteral("dur_rep_frm")).reload();
         relistItems();

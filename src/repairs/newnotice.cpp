@@ -128,14 +128,27 @@ void NewNotice::save()
         }
         const QString reporter = m_query.field(QStringLiteral("empid"));
 
-        data::Transaction t(m_app.db());
-        m_query
-            .set(QStringLiteral("insert into durableinformrepair(durinrepairid,durinrepairdate,"
-                                "emprepair) values(?,?,?)"),
-                 {id, data::isoDate(m_ui->inform_date->date()), reporter})
-            .exec();
-        lines.rekey(m_query, id);
-        t.commit();
+        // On a server another program may have saved a document of this id since it was
+        // looked for: the id is looked for again, in turn with the other saves.
+        bool taken = false;
+        {
+            data::Transaction t(m_app.db());
+            taken = !data::documentIdFree(m_query, QStringLiteral("durableinformrepair"),
+                                          QStringLiteral("durinrepairid"), id);
+            if (!taken) {
+                m_query
+                    .set(QStringLiteral("insert into durableinformrepair(durinrepairid,durinrepairdate,"
+                                        "emprepair) values(?,?,?)"),
+                         {id, data::isoDate(m_ui->inform_date->date()), reporter})
+                    .exec();
+                lines.rekey(m_query, id);
+                t.commit();
+            }
+        }
+        if (taken) {
+            m_app.msg().info(idPresent);
+            return;
+        }
 
         m_app.get<NoticeList>(QStringLiteral("rep_info_frm")).reload();
         relistLines();

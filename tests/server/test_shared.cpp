@@ -123,6 +123,7 @@ private slots:
     void lastUnitsIssuedOnce();
     void itemLentOnce();
     void twoAddsGetTwoIds();
+    void documentIdSavedOnce();
 };
 
 // The admin and the clerk each write an issue at once: neither sees, removes nor saves the
@@ -230,6 +231,30 @@ void TestShared::twoAddsGetTwoIds()
     }
     QCOMPARE(admin.count("company"), 2);
     QCOMPARE(admin.scalar("select count(distinct compid) from company").toInt(), 2);
+}
+
+// While another program saves an issue under an id and has not yet committed, the clerk's
+// save of an issue under the same id waits for it, finds the id taken and is refused; the
+// clerk's line stays staged, not moved into the other program's issue.
+void TestShared::documentIdSavedOnce()
+{
+    Fixture admin(seed);
+    auto clerk = clerkBeside(admin);
+    openNewIssue(*clerk);
+    stageIssue(*clerk, pen, "1");
+    {
+        OtherProgram other(admin.serverAddress(),
+                           {"select pg_advisory_xact_lock(hashtext('invpayment'))",
+                            "insert into invpayment(invpayid,invpaydate,deptid,emprecid,emppayid) "
+                            "values('P-SAME','2026-12-13','0001','010002','010003')"});
+        saveIssue(*clerk, "P-SAME");
+    }
+    QCOMPARE(clerk->msg.takeInfo(),
+             QString("พบเลขที่บเบิกวัสดุที่ระบุในฐานข้อมูลไม่สามารถทำรายการได้"));
+    QCOMPARE(admin.count("invpayment", "invpayid = 'P-SAME'"), 1);
+    QCOMPARE(admin.count("invpayment2", "invpayid = 'P-SAME'"), 0);
+    QCOMPARE(admin.count("invpayment2", "invpayid = 'tmp'"), 1);
+    TAVU_CHECK_BOXES(*clerk);
 }
 
 QTEST_MAIN(TestShared)

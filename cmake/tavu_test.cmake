@@ -15,10 +15,11 @@ function(tavu_add_test name)
   endif()
 endfunction()
 
-# Runs program (a test program's target) against the test cluster.
+# Runs program (a test program's target, with any further arguments) against the test
+# cluster.
 function(tavu_add_server_test name program)
   tavu_add_test_cluster()
-  add_test(NAME ${name} COMMAND ${program})
+  add_test(NAME ${name} COMMAND ${program} ${ARGN})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT 600
     FIXTURES_REQUIRED pg_cluster

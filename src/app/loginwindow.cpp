@@ -48,6 +48,9 @@ LoginWindow::LoginWindow(ui::App& app, MainWindow* main)
     m_ui->descripton->setPlainText(noticeLines().join(QLatin1Char('\n')));
     connect(m_ui->ok_btn, &QPushButton::clicked, this, &LoginWindow::logIn);
     connect(m_ui->can_btn, &QPushButton::clicked, this, &LoginWindow::cancel);
+    // Where the registers are kept is chosen here, before anyone logs in to them.
+    connect(m_ui->server_btn, &QPushButton::clicked, this,
+            [this] { m_app.showModal(QStringLiteral("server_frm")); });
 }
 
 LoginWindow::~LoginWindow() = default;

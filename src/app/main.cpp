@@ -1,8 +1,11 @@
-// The program: reads its command line, opens the database (the default file or the one
-// given) and shows the login over the main window.
+// The program: reads its command line, opens the database (the file or the server given,
+// or else the store chosen in the database window: the default file unless a server was
+// chosen) and shows the login over the main window.
 
 #include "app/mainwindow.h"
+#include "app/serverpassword.h"
 #include "app/startup.h"
+#include "app/storechoice.h"
 #include "data/database.h"
 #include "ui/look.h"
 #include "ui/window.h"
@@ -21,8 +24,10 @@ namespace {
 struct Command {
     enum Kind { Run, Help, Version, Error };
     Kind kind = Run;
-    QString databasePath; // Run: the file to open
-    QString text;         // Help, Version, Error: what to print
+    QString databasePath;    // Run: the file to open
+    QString serverAddress;   // Run: the server to open in place of the file, when given
+    bool storeGiven = false; // Run: --database or --server named the store
+    QString text;            // Help, Version, Error: what to print
 };
 
 // The options Qt's own application object reads itself (-platform, -style, -session ...).
@@ -51,8 +56,16 @@ Command readCommandLine(const QStringList& arguments)
     parser.setApplicationDescription(
         QStringLiteral("ระบบบริหารงานพัสดุสำหรับหน่วยราชการ\n"
                        "The supplies and property register of a government agency.\n"
-                       "Without options it opens its default database file,\n  %1")
-            .arg(QDir::toNativeSeparators(data::defaultDatabasePath())));
+                       "Without options it opens the database chosen at its login (ฐานข้อมูล...):\n"
+                       "its default database file,\n  %1\n"
+                       "unless a PostgreSQL server was chosen there.\n"
+                       "\n"
+                       "Environment:\n"
+                       "  %2  the password of the server's user, for a start\n"
+                       "      nobody attends: when it is set (even empty), the password\n"
+                       "      is not asked for.")
+            .arg(QDir::toNativeSeparators(data::defaultDatabasePath()),
+                 QLatin1String(app::serverPasswordVariable)));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Shows this help and ends."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -63,9 +76,18 @@ Command readCommandLine(const QStringList& arguments)
                        "is created as a new database; a file that is not one of this "
                        "program's is refused and left as it is."),
         QStringLiteral("file"));
+    const QCommandLineOption server(
+        QStringLiteral("server"),
+        QStringLiteral("Opens the registers kept on a PostgreSQL server at <address>, "
+                       "postgresql://user@host[:port]/database, in place of a database file. "
+                       "The password is asked for, or taken from TAVU_SERVER_PASSWORD. An "
+                       "empty database is given the tables; one of another program's is "
+                       "refused."),
+        QStringLiteral("address"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(database);
+    parser.addOption(server);
     acceptQtOptions(parser);
 
     Command command;
@@ -92,13 +114,27 @@ Command readCommandLine(const QStringList& arguments)
         return usageError(QStringLiteral("Unexpected argument '%1'.")
                               .arg(parser.positionalArguments().constFirst()));
     const QStringList files = parser.values(database);
+    const QStringList servers = parser.values(server);
     if (files.size() > 1)
         return usageError(QStringLiteral("--database is given more than once."));
-    if (files.isEmpty()) {
-        command.databasePath = data::defaultDatabasePath();
-    } else if (files.constFirst().isEmpty()) {
-        return usageError(QStringLiteral("--database needs a file name."));
-    } else {
+    if (servers.size() > 1)
+        return usageError(QStringLiteral("--server is given more than once."));
+    if (!files.isEmpty() && !servers.isEmpty())
+        return usageError(QStringLiteral("--database and --server cannot be given together."));
+    command.storeGiven = !files.isEmpty() || !servers.isEmpty();
+    command.databasePath = data::defaultDatabasePath();
+    if (!servers.isEmpty()) {
+        command.serverAddress = servers.constFirst();
+        if (command.serverAddress.isEmpty())
+            return usageError(QStringLiteral("--server needs an address."));
+        if (!data::ServerAddress::parse(command.serverAddress).valid())
+            return usageError(
+                QStringLiteral("--server needs an address postgresql://user@host[:port]/database, "
+                               "not '%1'.")
+                    .arg(command.serverAddress));
+    } else if (!files.isEmpty()) {
+        if (files.constFirst().isEmpty())
+            return usageError(QStringLiteral("--database needs a file name."));
         // A relative name is taken from the folder the program was started in, and the
         // messages name the file in full.
         command.databasePath = QDir::cleanPath(QFileInfo(files.constFirst()).absoluteFilePath());
@@ -159,13 +195,41 @@ int main(int argc, char* argv[])
     ui::QtModalService modal;
     ui::QtFileCopyService files;
     ui::App app(command.databasePath, messages, modal, files);
-    if (!app.openDatabase()) {
-        // Also on the error stream, for a start from a terminal and for the session's log.
-        print(stderr, QStringLiteral("%1: %2\n")
-                          .arg(QCoreApplication::applicationName(), app.databaseError()));
-        messages.error(app.databaseError());
+    // Also on the error stream, for a start from a terminal and for the session's log.
+    const auto fail = [&messages](const QString& error) {
+        print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), error));
+        messages.error(error);
         return 1;
+    };
+
+    // A server named on the command line, or else the store chosen at the login. A server
+    // that cannot be used ends the program: the registers are never silently taken from
+    // the file instead.
+    QString server = command.serverAddress;
+    bool chosenAtLogin = false;
+    if (!command.storeGiven) {
+        const app::StoreChoice choice = app::savedStoreChoice();
+        chosenAtLogin = choice.onServer;
+        if (choice.onServer)
+            server = choice.serverAddress;
     }
+    // How to reach the file again when the server chosen at the login cannot be used.
+    QString fileAgain;
+    if (chosenAtLogin)
+        fileAgain = QStringLiteral("\n\nเริ่มโปรแกรมด้วย tavu --database %1 "
+                                   "เพื่อใช้แฟ้มในเครื่องนี้ "
+                                   "แล้วเลือกฐานข้อมูลใหม่ที่ปุ่ม \"ฐานข้อมูล...\" ของหน้าต่าง Login")
+                        .arg(QDir::toNativeSeparators(data::defaultDatabasePath()));
+    if (chosenAtLogin && !data::ServerAddress::parse(server).valid())
+        return fail(QStringLiteral("ที่อยู่ฐานข้อมูลที่เลือกไว้ \"%1\" ไม่ถูกต้อง").arg(server) + fileAgain);
+    if (!server.isEmpty()) {
+        const std::optional<QString> password = app::askServerPassword(server);
+        if (!password)
+            return 1; // nothing opened
+        app.useServer(server, *password);
+    }
+    if (!app.openDatabase())
+        return fail(app.databaseError() + fileAgain);
     app::MainWindow* main = app::createWindows(app);
     main->show();
     if (QWidget* login = app.window(QStringLiteral("login_frm"))) {

@@ -4,6 +4,7 @@
 #include "app/backupwindow.h"
 #include "app/mainwindow.h"
 #include "app/restorewindow.h"
+#include "app/serverwindow.h"
 #include "durables/durablereceiptlist.h"
 #include "durables/durableregister.h"
 #include "durables/editdurable.h"
@@ -76,6 +77,8 @@ struct StartupWindow {
 // and the office's registers on paper:
 // 44 office_frm        45 inv_card_frm     46 inv_stock_frm   47 dur_card_frm
 // 48 slip_frm
+// and the choice of database, opened from the login:
+// 49 server_frm
 const StartupWindow startupTable[] = {
     {"inv_info_frm", make<materials::MaterialCatalogue>},
     {"add_inv_frm", make<materials::NewMaterial>},
@@ -125,6 +128,7 @@ const StartupWindow startupTable[] = {
     {"inv_stock_frm", make<reports::StockOnHand>},
     {"dur_card_frm", make<reports::DurableCard>},
     {"slip_frm", make<reports::DocumentSlip>},
+    {"server_frm", make<ServerWindow>},
 };
 
 } // namespace

@@ -1,21 +1,30 @@
-// Start-up, the main window and the login, and every window as its form declares it.
+// Start-up, the main window and the login, the choice of database made at the login, and
+// every window as its form declares it.
 
 #include "app/maker.h"
+#include "app/serverpassword.h"
 #include "app/startup.h"
+#include "app/storechoice.h"
 #include "data/passwords.h"
 #include "fixture.h"
 #include "ui/charlimit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -24,6 +33,82 @@ using testing::Fixture;
 namespace {
 const QString wrongText = QStringLiteral("Username หรือ Password ไม่ถูกต้อง");
 const QString emptyText = QStringLiteral("กรุณากรอก Username และ Password ");
+const QString nextStartText = QStringLiteral("การเปลี่ยนฐานข้อมูลจะมีผลเมื่อเริ่มโปรแกรมครั้งถัดไป");
+
+// The user's settings as the program keeps them, every key with its value.
+QMap<QString, QString> storedSettings()
+{
+    QSettings s(QStringLiteral("tavu"), QStringLiteral("tavu"));
+    QMap<QString, QString> out;
+    for (const QString& key : s.allKeys())
+        out.insert(key, s.value(key).toString());
+    return out;
+}
+
+// The database window as the user opens it, from the login.
+void openServerWindow(Fixture& fx)
+{
+    fx.modal.shown.clear();
+    fx.click("login_frm/server_btn");
+    QCOMPARE(fx.modal.shown, QStringList{"server_frm"});
+    QVERIFY(fx.window("server_frm")->isVisible());
+}
+
+// Chooses the server and types its four boxes.
+void typeServer(Fixture& fx, const QString& host, const QString& port, const QString& db,
+                const QString& user)
+{
+    fx.click("server_frm/store_server");
+    fx.type("server_frm/srv_host", host);
+    fx.type("server_frm/srv_port", port);
+    fx.type("server_frm/srv_db", db);
+    fx.type("server_frm/srv_user", user);
+}
+
+bool checked(Fixture& fx, const QString& path)
+{
+    return fx.widget<QRadioButton>(path)->isChecked();
+}
+
+// Answers the server's password window once it is up (typing the password and pressing
+// the button, or Esc) and records what it showed. Any other window that comes up is
+// closed, so that a test fails rather than waits.
+class PasswordAnswer {
+public:
+    PasswordAnswer(const QString& password, const QString& button)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this, password, button] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            if (w->objectName() != "server_pass_frm") {
+                w->close();
+                return;
+            }
+            m_poll.stop();
+            asked = true;
+            caption = w->windowTitle();
+            prompt = w->findChild<QLabel*>("srv_address")->text();
+            auto* box = w->findChild<QLineEdit*>("srv_pass");
+            echo = box->echoMode();
+            if (button == "Esc") {
+                QTest::keyClick(w, Qt::Key_Escape);
+                return;
+            }
+            box->setText(password);
+            w->findChild<QPushButton*>(button)->click();
+        });
+        m_poll.start(10);
+    }
+
+    bool asked = false;
+    QString caption;
+    QString prompt;
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+
+private:
+    QTimer m_poll;
+};
 
 // Wrong passwords until the program ends; how many were answered before it did.
 int failuresUntilEnd(Fixture& fx)
@@ -128,6 +213,8 @@ void expectNames(QObject* root, const Form& form, const QList<Form>& forms, QStr
 class TestApp : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void init();
     void startsDisabledUnderLogin();
     void loginAttempt_data();
     void loginAttempt();
@@ -144,7 +231,35 @@ private slots:
     void everyWindowAsItsFormSays();
     void startupCreatesMissingDatabase();
     void startupRefusesForeignFile();
+    void serverWindowRefuses_data();
+    void serverWindowRefuses();
+    void serverChoiceSaved_data();
+    void serverChoiceSaved();
+    void choosingTheFileKeepsTheServer();
+    void serverWindowGivenUpChangesNothing();
+    void serverPasswordAsked();
+
+private:
+    QTemporaryDir m_settings;
 };
+
+// The windows read the user's settings: every test gets settings of its own, in a
+// temporary folder, never the user's.
+void TestApp::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QVERIFY(QSettings("tavu", "tavu").fileName().startsWith(m_settings.path()));
+}
+
+void TestApp::init()
+{
+    QSettings s("tavu", "tavu");
+    s.clear();
+    s.sync();
+    QCOMPARE(s.status(), QSettings::NoError);
+}
 
 void TestApp::startsDisabledUnderLogin()
 {
@@ -485,6 +600,7 @@ void TestApp::everyWindowAsItsFormSays()
         {"inv_stock_frm", "รายงานวัสดุคงเหลือ", {800, 600}},
         {"dur_card_frm", "ทะเบียนครุภัณฑ์", {800, 600}},
         {"slip_frm", "พิมพ์เอกสาร", {800, 640}},
+        {"server_frm", "ฐานข้อมูล", {420, 330}},
     };
     Fixture fx(Fixture::Start::AtLogin);
     QStringList order{"login_frm"};
@@ -508,8 +624,11 @@ void TestApp::everyWindowAsItsFormSays()
         QVERIFY2(form != forms.cend(), qPrintable(e.name + " has no form"));
         expectNames(w, *form, forms, missing);
     }
-    // and every window form is a window of the program
+    // and every window form is a window of the program, but for the password of a server,
+    // asked before there is a database to make the windows on (serverPasswordAsked)
     for (const Form& f : forms) {
+        if (f.top == QLatin1String("server_pass_frm"))
+            continue;
         if (f.topClass == QLatin1String("QDialog") || f.topClass == QLatin1String("QMainWindow"))
             QVERIFY2(fx.window(f.top), qPrintable(f.top + " is not created"));
     }
@@ -544,6 +663,281 @@ void TestApp::startupRefusesForeignFile()
     QFile f(fx.dbPath());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("office notes, not a database"));
+}
+
+// OK refuses a server whose boxes are missing or wrong, names what to mend, puts the cursor
+// there, and leaves the settings as they were.
+void TestApp::serverWindowRefuses_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("db");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("box");
+    const QString noHost = "กรุณากรอกชื่อเครื่องแม่ข่าย";
+    const QString badPort = "พอร์ตต้องเป็นตัวเลขตั้งแต่ 1 ถึง 65535";
+    QTest::newRow("no host") << ""
+                             << "5432"
+                             << "tavu"
+                             << "office" << noHost << "srv_host";
+    QTest::newRow("host of spaces") << "   "
+                                    << "5432"
+                                    << "tavu"
+                                    << "office" << noHost << "srv_host";
+    QTest::newRow("all empty") << ""
+                               << ""
+                               << ""
+                               << "" << noHost << "srv_host";
+    QTest::newRow("port 0") << "db1"
+                            << "0"
+                            << "tavu"
+                            << "office" << badPort << "srv_port";
+    QTest::newRow("port 65536") << "db1"
+                                << "65536"
+                                << "tavu"
+                                << "office" << badPort << "srv_port";
+    QTest::newRow("no port") << "db1"
+                             << ""
+                             << "tavu"
+                             << "office" << badPort << "srv_port";
+    QTest::newRow("negative port") << "db1"
+                                   << "-1"
+                                   << "tavu"
+                                   << "office" << badPort << "srv_port";
+    QTest::newRow("letter in port") << "db1"
+                                    << "54x2"
+                                    << "tavu"
+                                    << "office" << badPort << "srv_port";
+    QTest::newRow("Thai digits") << "db1"
+                                 << "๕๔๓๒"
+                                 << "tavu"
+                                 << "office" << badPort << "srv_port";
+    QTest::newRow("no database") << "db1"
+                                 << "5432"
+                                 << " "
+                                 << "office"
+                                 << "กรุณากรอกชื่อฐานข้อมูล"
+                                 << "srv_db";
+    QTest::newRow("no user") << "db1"
+                             << "5432"
+                             << "tavu"
+                             << ""
+                             << "กรุณากรอกชื่อผู้ใช้ของฐานข้อมูล"
+                             << "srv_user";
+    QTest::newRow("slash in database") << "db1"
+                                       << "5432"
+                                       << "a/b"
+                                       << "office"
+                                       << "ชื่อฐานข้อมูลต้องไม่มีเครื่องหมาย /"
+                                       << "srv_db";
+    QTest::newRow("space in host") << "db server"
+                                   << "5432"
+                                   << "tavu"
+                                   << "office"
+                                   << "ชื่อเครื่องแม่ข่าย db server ไม่ถูกต้อง"
+                                   << "srv_host";
+    QTest::newRow("port in host") << "db1:6543"
+                                  << "5432"
+                                  << "tavu"
+                                  << "office"
+                                  << "ชื่อเครื่องแม่ข่าย db1:6543 ไม่ถูกต้อง"
+                                  << "srv_host";
+}
+
+void TestApp::serverWindowRefuses()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, port);
+    QFETCH(QString, db);
+    QFETCH(QString, user);
+    QFETCH(QString, message);
+    QFETCH(QString, box);
+    Fixture fx(Fixture::Start::AtLogin);
+    openServerWindow(fx);
+    typeServer(fx, host, port, db, user);
+    fx.click("server_frm/ok_btn");
+    QCOMPARE(fx.msg.takeInfo(), message);
+    QWidget* window = fx.window("server_frm");
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->focusWidget(), fx.widget(QStringLiteral("server_frm/") + box));
+    QCOMPARE(storedSettings(), (QMap<QString, QString>{}));
+    TAVU_CHECK_BOXES(fx);
+    // mended, the same window takes it
+    typeServer(fx, "db1", "5432", "tavu", "office");
+    fx.click("server_frm/ok_btn");
+    QCOMPARE(fx.msg.takeInfo(), nextStartText);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(app::savedStoreChoice().serverAddress, QString("postgresql://office@db1/tavu"));
+    TAVU_CHECK_BOXES(fx);
+}
+
+// A server chosen goes to the settings as its kind and its address, and nothing else: no
+// password is asked for there, none is kept. The window shows it again at its next opening.
+void TestApp::serverChoiceSaved_data()
+{
+    QTest::addColumn<QStringList>("typed"); // host, port, database, user
+    QTest::addColumn<QString>("address");   // as stored; "" to check its parts only
+    QTest::addColumn<QStringList>("shown"); // the boxes at the next opening
+    QTest::newRow("default port") << QStringList{"dbserver", "5432", "tavu", "office"}
+                                  << "postgresql://office@dbserver/tavu"
+                                  << QStringList{"dbserver", "5432", "tavu", "office"};
+    QTest::newRow("other port, spaces trimmed")
+        << QStringList{" 10.0.0.5 ", " 6543 ", " tavu ", " office "}
+        << "postgresql://office@10.0.0.5:6543/tavu"
+        << QStringList{"10.0.0.5", "6543", "tavu", "office"};
+    QTest::newRow("upper-case host")
+        << QStringList{"DBServer", "5432", "tavu", "office"} << "postgresql://office@dbserver/tavu"
+        << QStringList{"dbserver", "5432", "tavu", "office"};
+    QTest::newRow("IPv6 host") << QStringList{"::1", "5433", "tavu", "office"}
+                               << "postgresql://office@[::1]:5433/tavu"
+                               << QStringList{"::1", "5433", "tavu", "office"};
+    QTest::newRow("Thai names, @ and : in the user")
+        << QStringList{"dbserver", "5432", "พัสดุ 2569", "สมชาย@กอง:คลัง"} << ""
+        << QStringList{"dbserver", "5432", "พัสดุ 2569", "สมชาย@กอง:คลัง"};
+}
+
+void TestApp::serverChoiceSaved()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, address);
+    QFETCH(QStringList, shown);
+    Fixture fx(Fixture::Start::AtLogin);
+    openServerWindow(fx);
+    QVERIFY(checked(fx, "server_frm/store_file")); // nothing chosen yet: the file
+    QCOMPARE(fx.text("server_frm/srv_port"), QString("5432"));
+    typeServer(fx, typed[0], typed[1], typed[2], typed[3]);
+    fx.click("server_frm/ok_btn");
+    QCOMPARE(fx.msg.takeInfo(), nextStartText);
+    QVERIFY(!fx.window("server_frm")->isVisible());
+    TAVU_CHECK_BOXES(fx);
+
+    const QMap<QString, QString> stored = storedSettings();
+    QCOMPARE(stored.keys(), (QStringList{"store/kind", "store/server"}));
+    QCOMPARE(stored["store/kind"], QString("server"));
+    if (!address.isEmpty())
+        QCOMPARE(stored["store/server"], address);
+    // the start-up reads what was typed back from the address
+    const data::ServerAddress read = data::ServerAddress::parse(stored["store/server"]);
+    QVERIFY(read.valid());
+    QCOMPARE((QStringList{read.host, QString::number(read.port), read.database, read.user}), shown);
+
+    openServerWindow(fx);
+    QVERIFY(checked(fx, "server_frm/store_server"));
+    QCOMPARE((QStringList{fx.text("server_frm/srv_host"), fx.text("server_frm/srv_port"),
+                          fx.text("server_frm/srv_db"), fx.text("server_frm/srv_user")}),
+             shown);
+    // OK again, nothing changed: nothing to say, nothing written
+    fx.click("server_frm/ok_btn");
+    QVERIFY(!fx.window("server_frm")->isVisible());
+    QCOMPARE(storedSettings(), stored);
+    TAVU_CHECK_BOXES(fx);
+    // the login is still the run's: the program goes on with its file
+    fx.login("admin", "admin");
+    QVERIFY(fx.main().isEnabled());
+    TAVU_CHECK_BOXES(fx);
+}
+
+// Going back to the file keeps the last server's address, so that the window offers it
+// again; the server's boxes are closed to typing while the file is chosen.
+void TestApp::choosingTheFileKeepsTheServer()
+{
+    const QString server = "postgresql://office@dbserver:6543/tavu";
+    QString error;
+    QVERIFY(app::saveStoreChoice({true, server}, &error));
+    Fixture fx(Fixture::Start::AtLogin);
+    openServerWindow(fx);
+    QVERIFY(checked(fx, "server_frm/store_server"));
+    QVERIFY(fx.widget("server_frm/srv_host")->isEnabled());
+    QCOMPARE(fx.text("server_frm/file_path"),
+             QDir::toNativeSeparators(data::defaultDatabasePath()));
+    fx.click("server_frm/store_file");
+    for (const char* box : {"srv_host", "srv_port", "srv_db", "srv_user"})
+        QVERIFY2(!fx.widget(QStringLiteral("server_frm/") + box)->isEnabled(), box);
+    // what the boxes hold no longer matters
+    fx.widget<QLineEdit>("server_frm/srv_host")->clear();
+    fx.click("server_frm/ok_btn");
+    QCOMPARE(fx.msg.takeInfo(), nextStartText);
+    QCOMPARE(storedSettings(),
+             (QMap<QString, QString>{{"store/kind", "file"}, {"store/server", server}}));
+    QCOMPARE(app::savedStoreChoice(), (app::StoreChoice{false, server}));
+
+    openServerWindow(fx);
+    QVERIFY(checked(fx, "server_frm/store_file"));
+    QCOMPARE(fx.text("server_frm/srv_host"), QString("dbserver"));
+    QCOMPARE(fx.text("server_frm/srv_port"), QString("6543"));
+    fx.click("server_frm/cancel_btn");
+    TAVU_CHECK_BOXES(fx);
+}
+
+// Cancel, Esc and the close box each leave the settings as they were, and the next opening
+// shows them, not what was typed.
+void TestApp::serverWindowGivenUpChangesNothing()
+{
+    const QString server = "postgresql://office@dbserver/tavu";
+    QString error;
+    QVERIFY(app::saveStoreChoice({true, server}, &error));
+    const QString file = QSettings("tavu", "tavu").fileName();
+    const auto content = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = content();
+    QVERIFY(before.contains("dbserver"));
+
+    Fixture fx(Fixture::Start::AtLogin);
+    QWidget* window = fx.window("server_frm");
+    const QList<std::pair<QString, std::function<void()>>> ways{
+        {"cancel", [&] { fx.click("server_frm/cancel_btn"); }},
+        {"Esc", [&] { QTest::keyClick(window, Qt::Key_Escape); }},
+        {"close box", [&] { window->close(); }},
+    };
+    for (const auto& [way, giveUp] : ways) {
+        openServerWindow(fx);
+        fx.type("server_frm/srv_host", "elsewhere");
+        fx.type("server_frm/srv_port", "1");
+        fx.click("server_frm/store_file");
+        giveUp();
+        QVERIFY2(!window->isVisible(), qPrintable(way));
+        QVERIFY2(content() == before, qPrintable(way));
+        openServerWindow(fx);
+        QVERIFY2(checked(fx, "server_frm/store_server"), qPrintable(way));
+        QCOMPARE(fx.text("server_frm/srv_host"), QString("dbserver"));
+        QCOMPARE(fx.text("server_frm/srv_port"), QString("5432"));
+        fx.click("server_frm/cancel_btn");
+    }
+    QVERIFY(!fx.ended); // giving up the window is not giving up the login
+    QVERIFY(fx.window("login_frm")->isVisible());
+    TAVU_CHECK_BOXES(fx);
+}
+
+// The password of a server: asked in its own window, naming the server, typed hidden;
+// taken from TAVU_SERVER_PASSWORD, even empty, without asking; nothing when cancelled.
+void TestApp::serverPasswordAsked()
+{
+    const QString address = "postgresql://office@dbserver:6543/tavu";
+    qunsetenv(app::serverPasswordVariable);
+    PasswordAnswer seen("s3cret word", "ok_btn");
+    QCOMPARE(app::askServerPassword(address), std::optional<QString>("s3cret word"));
+    QVERIFY(seen.asked);
+    QCOMPARE(seen.caption, QString("รหัสผ่านฐานข้อมูล"));
+    QCOMPARE(seen.prompt, QString("รหัสผ่านของผู้ใช้ office\nฐานข้อมูล tavu บนเครื่องแม่ข่าย dbserver:6543"));
+    QCOMPARE(seen.echo, QLineEdit::Password);
+
+    for (const char* giveUp : {"cancel_btn", "Esc"}) {
+        PasswordAnswer cancelled("typed", giveUp);
+        QCOMPARE(app::askServerPassword(address), std::optional<QString>());
+        QVERIFY2(cancelled.asked, giveUp);
+    }
+
+    for (const QByteArray& value : {QByteArray("from the environment"), QByteArray()}) {
+        qputenv(app::serverPasswordVariable, value);
+        PasswordAnswer none("typed", "ok_btn");
+        QCOMPARE(app::askServerPassword(address), std::optional<QString>(QString::fromUtf8(value)));
+        QVERIFY(!none.asked);
+    }
+    qunsetenv(app::serverPasswordVariable);
+    QCOMPARE(storedSettings(), (QMap<QString, QString>{})); // and nothing kept
 }
 
 QTEST_MAIN(TestApp)

@@ -1,6 +1,6 @@
 // The program as it is started from a terminal or a menu: its command line, the database
-// file it opens, two programs on two files, and the icon built into it. Every case runs the
-// real program as a process of its own.
+// file or server it opens, two programs on two files, and the icon built into it. Every
+// case runs the real program as a process of its own.
 
 #include "data/database.h"
 
@@ -8,12 +8,17 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sqlite3.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -43,17 +48,31 @@ QString firstValue(const QString& path, const char* sql)
     return value;
 }
 
+// Settings as the database window writes them, into a home's settings folder.
+void writeStoreChoice(const QString& configHome, const QString& kind, const QString& server)
+{
+    QSettings s(QDir(configHome).filePath("tavu/tavu.conf"), QSettings::IniFormat);
+    s.setValue("store/kind", kind);
+    s.setValue("store/server", server);
+}
+
 // One run of the program, on a home of its own (XDG_DATA_HOME) so that the default file
-// is a file of the test. Without a display: the program's windows go offscreen, and a
-// command that must not need windows finds none.
+// is a file of the test, with settings of its own (XDG_CONFIG_HOME, the folder config in
+// it) and no server password unless the test gives one. Without a display: the program's
+// windows go offscreen, and a command that must not need windows finds none.
 class Program {
 public:
-    explicit Program(const QString& dataHome, const QString& workingDir = QString())
+    explicit Program(const QString& dataHome, const QString& workingDir = QString(),
+                     const std::optional<QString>& serverPassword = std::nullopt)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char* name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "TAVU_SERVER_PASSWORD"})
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(dataHome).filePath("config"));
+        if (serverPassword)
+            env.insert(QStringLiteral("TAVU_SERVER_PASSWORD"), *serverPassword);
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         m_windowsEnv = env;
         m_windowsEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -121,6 +140,9 @@ private slots:
     void opensTheFileGiven();
     void refusesAFileNotOurs_data();
     void refusesAFileNotOurs();
+    void storeOfTheStart_data();
+    void storeOfTheStart();
+    void opensAServer();
     void twoProgramsOnTwoFiles();
     void iconInEverySize();
 };
@@ -134,8 +156,14 @@ void TestCommandLine::commandsOnAConsole_data()
     QTest::addColumn<QStringList>("out"); // each must be in standard output
     QTest::addColumn<QStringList>("err"); // each must be in the error output
 
-    const QStringList usage{"Usage: ",       "[options]",         "-h, --help",
-                            "-v, --version", "--database <file>", "ระบบบริหารงานพัสดุสำหรับหน่วยราชการ"};
+    const QStringList usage{"Usage: ",
+                            "[options]",
+                            "-h, --help",
+                            "-v, --version",
+                            "--database <file>",
+                            "--server <address>",
+                            "TAVU_SERVER_PASSWORD",
+                            "ระบบบริหารงานพัสดุสำหรับหน่วยราชการ"};
     const QStringList none;
     QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << none;
     QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << none;
@@ -160,6 +188,34 @@ void TestCommandLine::commandsOnAConsole_data()
                                << none << mistake("tavu: --database is given more than once.");
     QTest::newRow("a file without --database")
         << QStringList{"a.mdb"} << 2 << none << mistake("tavu: Unexpected argument 'a.mdb'.");
+
+    const QString server = "postgresql://office@127.0.0.1/tavu";
+    const char* both = "tavu: --database and --server cannot be given together.";
+    QTest::newRow("a file and a server")
+        << QStringList{"--database", "a.mdb", "--server", server} << 2 << none << mistake(both);
+    QTest::newRow("a server and a file")
+        << QStringList{"--server", server, "--database", "a.mdb"} << 2 << none << mistake(both);
+    QTest::newRow("no address after --server")
+        << QStringList{"--server"} << 2 << none << mistake("tavu: Missing value after '--server'.");
+    QTest::newRow("empty address")
+        << QStringList{"--server", ""} << 2 << none << mistake("tavu: --server needs an address.");
+    QTest::newRow("two servers") << QStringList{"--server", server, "--server=" + server} << 2
+                                 << none << mistake("tavu: --server is given more than once.");
+    const auto badAddress = [&mistake](const char* address) {
+        return mistake(
+            qPrintable(QStringLiteral("tavu: --server needs an address "
+                                      "postgresql://user@host[:port]/database, not '%1'.")
+                           .arg(address)));
+    };
+    QTest::newRow("not a postgresql address")
+        << QStringList{"--server", "http://x/y"} << 2 << none << badAddress("http://x/y");
+    QTest::newRow("no user") << QStringList{"--server", "postgresql://host/db"} << 2 << none
+                             << badAddress("postgresql://host/db");
+    QTest::newRow("no database") << QStringList{"--server=postgresql://office@host"} << 2 << none
+                                 << badAddress("postgresql://office@host");
+    QTest::newRow("password in the address")
+        << QStringList{"--server", "postgresql://office:secret@host/db"} << 2 << none
+        << badAddress("postgresql://office:secret@host/db");
 }
 
 void TestCommandLine::commandsOnAConsole()
@@ -280,6 +336,167 @@ void TestCommandLine::refusesAFileNotOurs()
     QVERIFY(!QFile::exists(dir.filePath("home")));
     program.kill();
     QCOMPARE(contentOf(path), before);
+}
+
+// Without --database or --server the program opens the store chosen at the login (the
+// settings), else the one given. A server that cannot be used is named on the error stream
+// and in the error box, in place of any file: the default file is never made instead. A
+// server chosen at the login is told how to reach the file again. The password is taken
+// from TAVU_SERVER_PASSWORD, or asked for before anything is opened.
+void TestCommandLine::storeOfTheStart_data()
+{
+    QTest::addColumn<QStringList>("settings"); // store/kind and store/server, when set
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("passwordGiven"); // TAVU_SERVER_PASSWORD set, empty
+    QTest::addColumn<QString>("file");       // the file the program holds, if any
+    QTest::addColumn<QStringList>("err");    // each must be in the error output
+    QTest::addColumn<QStringList>("notErr"); // none may be
+
+    // Nothing listens on port 1 of the loopback: the connection is refused at once.
+    const QString closed = "postgresql://office@127.0.0.1:1/tavu";
+    const QString refused = "tavu: ไม่สามารถติดต่อเครื่องแม่ข่ายฐานข้อมูล 127.0.0.1 ได้";
+    const QString fileAgain =
+        "เริ่มโปรแกรมด้วย tavu --database %1/home/tavu/data/tavu2004.mdb เพื่อใช้แฟ้มในเครื่องนี้";
+    const QString defaultFile = "home/tavu/data/tavu2004.mdb";
+    const QStringList none;
+    QTest::newRow("server chosen, not reachable") << QStringList{"server", closed} << none << true
+                                                  << "" << QStringList{refused, fileAgain} << none;
+    QTest::newRow("server chosen, its address broken")
+        << QStringList{"server", "http://x/y"} << none << true << ""
+        << QStringList{"tavu: ที่อยู่ฐานข้อมูลที่เลือกไว้ \"http://x/y\" ไม่ถูกต้อง", fileAgain} << none;
+    QTest::newRow("--server not reachable") << none << QStringList{"--server", closed} << true << ""
+                                            << QStringList{refused} << QStringList{"--database"};
+    QTest::newRow("--server over a chosen file")
+        << QStringList{"file", ""} << QStringList{"--server", closed} << true << ""
+        << QStringList{refused} << none;
+    QTest::newRow("--database over a chosen server")
+        << QStringList{"server", closed} << QStringList{"--database", "%1/work/given.mdb"} << true
+        << "work/given.mdb" << none << QStringList{"tavu:"};
+    QTest::newRow("file chosen, the last server kept")
+        << QStringList{"file", closed} << none << true << defaultFile << none
+        << QStringList{"tavu:"};
+    // Without a password from the environment the program waits in the password window,
+    // before any connection: nothing is refused, nothing opened.
+    QTest::newRow("password asked first")
+        << QStringList{"server", closed} << none << false << "" << none << QStringList{"tavu:"};
+}
+
+void TestCommandLine::storeOfTheStart()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, passwordGiven);
+    QFETCH(QString, file);
+    QFETCH(QStringList, err);
+    QFETCH(QStringList, notErr);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("home") && QDir(dir.path()).mkpath("work"));
+    const QString home = dir.filePath("home");
+    if (!settings.isEmpty())
+        writeStoreChoice(QDir(home).filePath("config"), settings[0], settings[1]);
+    for (QString& a : arguments)
+        a.replace("%1", dir.path());
+    for (QString& e : err)
+        e.replace("%1", dir.path());
+
+    Program program(home, dir.filePath("work"),
+                    passwordGiven ? std::optional<QString>(QString()) : std::nullopt);
+    QVERIFY(program.startWindows(arguments));
+    if (!file.isEmpty()) {
+        const QString path = dir.filePath(file);
+        QTRY_VERIFY2_WITH_TIMEOUT(held(path) || !program.running(), qPrintable(program.err()),
+                                  20000);
+        QTest::qWait(300);
+        QVERIFY2(program.running(), qPrintable(program.err()));
+        QCOMPARE(firstValue(path, "pragma application_id"), QString::number(data::applicationId));
+    } else if (!err.isEmpty()) {
+        QTRY_VERIFY2_WITH_TIMEOUT(program.err().contains(err.constFirst()),
+                                  qPrintable(program.err()), 20000);
+        QVERIFY(program.running()); // the same text waits in the error box
+    } else {
+        QTest::qWait(1500);
+        QVERIFY2(program.running(), qPrintable(program.err()));
+    }
+    for (const QString& text : err)
+        QVERIFY2(program.err().contains(text), qPrintable(text + " not in: " + program.err()));
+    for (const QString& text : notErr)
+        QVERIFY2(!program.err().contains(text), qPrintable(text + " in: " + program.err()));
+    // no file but the one held was made, and the settings were only read
+    const QString defaultFile = QDir(home).filePath("tavu/data/tavu2004.mdb");
+    if (dir.filePath(file) != defaultFile)
+        QVERIFY(!QFile::exists(defaultFile));
+    QSettings kept(QDir(home).filePath("config/tavu/tavu.conf"), QSettings::IniFormat);
+    QCOMPARE(kept.allKeys().size(), settings.isEmpty() ? 0 : 2);
+    program.kill();
+}
+
+// With a test server (TAVU_TEST_SERVER_FILE names a file holding its address), --server
+// opens a new database there: it is given the tables and the first-use account, and the
+// program waits at its login; no file is made.
+void TestCommandLine::opensAServer()
+{
+    const QString addressFile = qEnvironmentVariable("TAVU_TEST_SERVER_FILE");
+    if (addressFile.isEmpty())
+        QSKIP("no test server (TAVU_TEST_SERVER_FILE)");
+    QFile f(addressFile);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const data::ServerAddress server =
+        data::ServerAddress::parse(QString::fromUtf8(f.readAll()).trimmed());
+    QVERIFY(server.valid());
+    const auto connection = [&server](const QString& name, const QString& database) {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", name);
+        db.setHostName(server.host);
+        db.setPort(server.port);
+        db.setUserName(server.user);
+        db.setDatabaseName(database);
+        return db;
+    };
+    const QString database = QStringLiteral("tavu_cl_%1").arg(QCoreApplication::applicationPid());
+    QSqlDatabase admin = connection("admin", "postgres");
+    QVERIFY2(admin.open(), qPrintable(admin.lastError().text()));
+    QSqlQuery(admin).exec("set client_min_messages = warning");
+    QSqlQuery(admin).exec("drop database if exists " + database);
+    QVERIFY(QSqlQuery(admin).exec("create database " + database));
+    // The database goes, whatever the test found, once the program is gone.
+    struct Drop {
+        QSqlDatabase admin;
+        QString name;
+        ~Drop()
+        {
+            QSqlQuery(admin).exec(
+                QStringLiteral("drop database if exists %1 with (force)").arg(name));
+        }
+    } drop{admin, database};
+
+    QTemporaryDir dir;
+    const QString address = QStringLiteral("postgresql://%1@%2:%3/%4")
+                                .arg(server.user, server.host)
+                                .arg(server.port)
+                                .arg(database);
+    {
+        Program program(dir.filePath("home"), dir.path(), "");
+        QVERIFY(program.startWindows({"--server", address}));
+        QSqlDatabase db = connection("made", database);
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        const auto marked = [&db] {
+            QSqlQuery q(db);
+            return q.exec("select count(*) from pg_tables where tablename = 'tavu_schema'") &&
+                   q.next() && q.value(0).toInt() == 1;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(marked() || !program.running(), qPrintable(program.err()), 20000);
+        QTest::qWait(300); // the windows are made and their lists opened
+        QVERIFY2(program.running(), qPrintable(program.err()));
+        QVERIFY2(!program.err().contains("tavu:"), qPrintable(program.err()));
+        QSqlQuery q(db);
+        QVERIFY(q.exec("select version from tavu_schema") && q.next());
+        QCOMPARE(q.value(0).toInt(), data::schemaVersion);
+        QVERIFY(q.exec("select userid from user_login") && q.next());
+        QCOMPARE(q.value(0).toString(), data::firstUseUser);
+        program.kill();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("made");
+    QVERIFY(!QFile::exists(dir.filePath("home/tavu/data/tavu2004.mdb")));
 }
 
 // Two programs run side by side, each on its own file; a third on a file one of them holds

@@ -124,13 +124,13 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "/usr/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "no 48 pixel icon $icon"
 
 # Started as the menu starts it (its Exec line, without field codes), the program opens
-# the default file of the user's home and waits at the login.
+# the default file of the user's home (its settings choose no server) and waits at the login.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop" | sed 's/ *%[fFuUdDnNickvm]//g')
 [ -n "$exec_line" ] || fail "no Exec line in $desktop"
 home=$work/home
 mkdir -p "$home"
 # shellcheck disable=SC2086
-(cd "$home" && exec env -u XDG_DATA_HOME HOME="$home" QT_QPA_PLATFORM=offscreen $exec_line \
+(cd "$home" && exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" QT_QPA_PLATFORM=offscreen $exec_line \
     >"$work/run.log" 2>&1) &
 program=$!
 database=$home/.local/share/tavu/data/tavu2004.mdb

@@ -150,6 +150,12 @@ void Transaction::commit()
     m_done = true;
 }
 
+void takeTurn(Query& q, const QString& what)
+{
+    if (Dialect::of(q.db()).shared())
+        q.set(QStringLiteral("select pg_advisory_xact_lock(hashtext(?))"), {what}).open();
+}
+
 QString nameRefusal(Query& q, const QString& name, const QString& empty, const QString& tooLong,
                     const QString& present, const QString& presentSql, const QVariantList& values)
 {

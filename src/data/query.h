@@ -75,6 +75,12 @@ private:
     bool m_done = false;
 };
 
+// Makes the handlers that write `what` (a table, a kind of document) take turns, from here
+// to the end of the transaction it runs in: on a server a second program's handler waits
+// here until the first has committed, and then reads what it wrote. A file has one
+// program, and nothing to wait for. Throws DbError.
+void takeTurn(Query& q, const QString& what);
+
 // The first refusal of a typed name of a group, type, division or department ("" when it
 // may be used): empty, longer than the 30 characters such a name may have, or already
 // found by the statement that looks for it (run on q). Throws DbError.

@@ -1,7 +1,5 @@
 #include "data/staging.h"
 
-#include "data/dialect.h"
-
 namespace data {
 
 QString Staging::listSql() const
@@ -43,8 +41,7 @@ void Staging::rekey(Query& q, const QString& documentId) const
 bool documentIdFree(Query& q, const QString& headerTable, const QString& idColumn,
                     const QString& id)
 {
-    if (Dialect::of(q.db()).shared())
-        q.set(QStringLiteral("select pg_advisory_xact_lock(hashtext(?))"), {headerTable}).open();
+    takeTurn(q, headerTable);
     q.set(QStringLiteral("select 1 as present from %1 where %2 = ? limit 1").arg(headerTable, idColumn),
           {id})
         .open();

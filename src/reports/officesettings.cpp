@@ -1,5 +1,6 @@
 #include "reports/officesettings.h"
 
+#include "data/query.h"
 #include "reports/paper.h"
 
 #include "ui_officesettings.h"
@@ -32,8 +33,10 @@ void OfficeSettings::save()
         return;
     }
     const bool saved = m_app.handle([&] {
-        // One row: whatever another tool left there is replaced by what was typed.
+        // One row: whatever another tool left there is replaced by what was typed, and two
+        // programs saving at once leave one row, the second's.
         data::Transaction t(m_app.db());
+        data::takeTurn(m_query, QStringLiteral("office"));
         m_query.set(QStringLiteral("delete from office")).exec();
         m_query
             .set(QStringLiteral("insert into office(officename,officeaddress) values(?,?)"),

@@ -2,12 +2,13 @@
 # Installs every Debian package the build, the tests and the program need: the
 # icon's sizes are rendered with rsvg-convert; CPack's Debian package needs file and
 # dpkg-shlibdeps; the package's test validates what it installs; the tests of the
-# printed reports read their PDFs with pdftotext. Qt's print support comes with qt6-base-dev.
+# printed reports read their PDFs with pdftotext; tavu-copy writes to a server through libpq.
+# Qt's print support comes with qt6-base-dev.
 # Quiet and quick when everything is there already.
 set -eu
 
 packages="g++ make cmake ccache qt6-base-dev libqt6sql6-sqlite libsqlite3-dev
-libicu-dev libsodium-dev fonts-thai-tlwg fontconfig xvfb xauth
+libicu-dev libsodium-dev libpq-dev fonts-thai-tlwg fontconfig xvfb xauth
 librsvg2-bin file dpkg-dev desktop-file-utils appstream poppler-utils"
 
 missing=""

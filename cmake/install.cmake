@@ -47,10 +47,11 @@ install(FILES packaging/${TAVU_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${TAVU_APP_ID}.metainfo.xml
         DESTINATION share/metainfo)
 
-# The program in bin/, its own shared libraries (every one it links, found through its
-# links) in a private folder lib/tavu/ where each finds the others.
+# The program and its tools in bin/, their own shared libraries (every one they link,
+# found through their links) in a private folder lib/tavu/ where each finds the others.
+set(tavu_programs tavu tavu-copy)
 set(tavu_libraries)
-set(pending tavu)
+set(pending ${tavu_programs})
 while(pending)
     list(POP_FRONT pending target)
     get_target_property(links ${target} LINK_LIBRARIES)
@@ -74,14 +75,14 @@ foreach(library IN LISTS tavu_libraries)
         list(APPEND tavu_shared_libraries ${library})
     endif()
 endforeach()
-set_target_properties(tavu PROPERTIES INSTALL_RPATH "$ORIGIN/../lib/tavu")
-install(TARGETS tavu RUNTIME DESTINATION bin)
+set_target_properties(${tavu_programs} PROPERTIES INSTALL_RPATH "$ORIGIN/../lib/tavu")
+install(TARGETS ${tavu_programs} RUNTIME DESTINATION bin)
 if(tavu_shared_libraries)
     set_target_properties(${tavu_shared_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
     install(TARGETS ${tavu_shared_libraries} LIBRARY DESTINATION lib/tavu)
 endif()
-# Installing (and packaging) takes the program as built: `cmake --build --target tavu`
-# before it, without building every test first.
+# Installing (and packaging) takes the programs as built: `cmake --build --target tavu
+# tavu-copy` before it, without building every test first.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # The Debian package: tavu_<version>_amd64.deb.
@@ -107,6 +108,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # here: the SQLite and PostgreSQL drivers of Qt SQL, and the Thai fonts its windows ask for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CPACK_PACKAGING_INSTALL_PREFIX}/lib/tavu)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6sql6-psql, fonts-thai-tlwg")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-thai-tlwg")
+# The registers on a server (tavu --server) are reached through the PostgreSQL driver of
+# Qt SQL; without it, a start on a server says what to install (files need nothing more).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-psql")
 set(CPACK_SOURCE_GENERATOR "")
 include(CPack)

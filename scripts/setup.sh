@@ -4,12 +4,13 @@
 # dpkg-shlibdeps; the package's test validates what it installs; the tests of the
 # printed reports read their PDFs with pdftotext; registers on a server need Qt's
 # PostgreSQL driver, and their tests a throwaway cluster made by the server's own
-# programs. Qt's print support comes with qt6-base-dev.
+# programs; tavu-copy writes to a server through libpq. Qt's print support comes with
+# qt6-base-dev.
 # Quiet and quick when everything is there already.
 set -eu
 
 packages="g++ make cmake ccache qt6-base-dev libqt6sql6-sqlite libsqlite3-dev
-libicu-dev libsodium-dev fonts-thai-tlwg fontconfig xvfb xauth
+libicu-dev libsodium-dev libpq-dev fonts-thai-tlwg fontconfig xvfb xauth
 librsvg2-bin file dpkg-dev desktop-file-utils appstream poppler-utils
 libqt6sql6-psql postgresql postgresql-contrib"
 

@@ -56,7 +56,7 @@ for package in libc6 libqt6core6 libqt6widgets6 libqt6sql6 libsodium23 libicu72 
 done
 
 files=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|')
-for f in /usr/bin/tavu /usr/lib/tavu/libtavu_app.so /usr/lib/tavu/libtavu_data.so \
+for f in /usr/bin/tavu /usr/bin/tavu-copy /usr/lib/tavu/libtavu_app.so /usr/lib/tavu/libtavu_data.so \
     /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/$id.svg \
     /usr/share/icons/hicolor/16x16/apps/$id.png /usr/share/icons/hicolor/48x48/apps/$id.png \

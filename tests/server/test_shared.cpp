@@ -120,6 +120,7 @@ private slots:
             QSKIP("two programs share registers only on a server");
     }
     void stagedLinesBelongToWhoStagedThem();
+    void otherLinesNeitherShownNorCancelled();
     void lastUnitsIssuedOnce();
     void itemLentOnce();
     void twoAddsGetTwoIds();
@@ -156,6 +157,52 @@ void TestShared::stagedLinesBelongToWhoStagedThem()
     QCOMPARE(admin.count("invpayment2", "invpayid = 'tmp'"), 0);
     QCOMPARE(admin.scalar("select netqty from inv where invid = ?", {pen}).toInt(), 8);
     QCOMPARE(admin.scalar("select netqty from inv where invid = ?", {paper}).toInt(), 7);
+    TAVU_CHECK_BOXES(admin);
+    TAVU_CHECK_BOXES(*clerk);
+}
+
+// The admin has a material receipt line and a loan line staged; the clerk's receipt and
+// loan windows list neither, and the clerk's cancels (which walk every line staged in the
+// table) take back neither the admin's stock nor the admin's lent item.
+void TestShared::otherLinesNeitherShownNorCancelled()
+{
+    Fixture admin(seed);
+    auto clerk = clerkBeside(admin);
+    for (Fixture* fx : {&admin, clerk.get()}) {
+        fx->closeAll();
+        fx->click("main_frm/rec_inv_btn");
+        fx->click("rec_list_frm/new_order");
+    }
+    admin.type("new_rec_frm/inv_id", pen);
+    admin.type("new_rec_frm/val", "5");
+    admin.click("new_rec_frm/add_item");
+    QCOMPARE(admin.rows("new_rec_frm/item_list"), 1);
+    clerk->closeAll();
+    clerk->click("main_frm/rec_inv_btn");
+    clerk->click("rec_list_frm/new_order");
+    QCOMPARE(clerk->rows("new_rec_frm/item_list"), 0);
+    clerk->msg.answerYes();
+    clerk->click("new_rec_frm/con_btn"); // nothing of the clerk's is staged: it closes
+    QCOMPARE(clerk->msg.takeConfirm(), QString("ต้องการยกเลิก รายการวัสดุนี้ ออกจากใบรายการ"));
+    QVERIFY(!clerk->window("new_rec_frm")->isVisible());
+    QCOMPARE(admin.count("invreceive2", "receiveid = 'tmp' and invid = ?", {pen}), 1);
+    QCOMPARE(admin.scalar("select netqty from inv where invid = ?", {pen}).toInt(), 15);
+
+    for (Fixture* fx : {&admin, clerk.get()}) {
+        fx->closeAll();
+        fx->click("main_frm/bor_dur_btn");
+        fx->click("bor_list_frm/add_bor_btn");
+    }
+    admin.type("new_bor_frm/dur_id", "PC-1");
+    admin.click("new_bor_frm/add_btn");
+    QCOMPARE(admin.rows("new_bor_frm/item_list"), 1);
+    clerk->closeAll();
+    clerk->click("main_frm/bor_dur_btn");
+    clerk->click("bor_list_frm/add_bor_btn");
+    QCOMPARE(clerk->rows("new_bor_frm/item_list"), 0);
+    clerk->click("new_bor_frm/can_btn");
+    QCOMPARE(admin.count("durableborrow2", "durbowid = 'tmp' and durid = 'PC-1'"), 1);
+    QCOMPARE(admin.scalar("select status_id from durable2 where durid = 'PC-1'").toInt(), 2);
     TAVU_CHECK_BOXES(admin);
     TAVU_CHECK_BOXES(*clerk);
 }

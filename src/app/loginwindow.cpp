@@ -2,8 +2,8 @@
 
 #include "app/mainwindow.h"
 #include "app/maker.h"
-#include "data/dialect.h"
 #include "data/database.h"
+#include "data/dialect.h"
 #include "data/passwords.h"
 
 #include "ui_loginwindow.h"

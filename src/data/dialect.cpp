@@ -21,17 +21,14 @@ const Dialect& Dialect::of(const QSqlDatabase& db)
     return db.driverName() == serverDriver ? server : file;
 }
 
-QString Dialect::lockRows() const
-{
-    return m_shared ? QStringLiteral("\nfor update") : QString();
-}
+QString Dialect::lockRows() const { return m_shared ? QStringLiteral("\nfor update") : QString(); }
 
 QString Dialect::statement(const QString& sql) const
 {
     if (!m_shared || !sql.contains(QLatin1String("'tmp'")))
         return sql;
-    static const QRegularExpression staged(
-        QStringLiteral("\\b(?:([A-Za-z_][A-Za-z0-9_]*)\\.)?([A-Za-z_][A-Za-z0-9_]*)\\s*=\\s*'tmp'"));
+    static const QRegularExpression staged(QStringLiteral(
+        "\\b(?:([A-Za-z_][A-Za-z0-9_]*)\\.)?([A-Za-z_][A-Za-z0-9_]*)\\s*=\\s*'tmp'"));
     QString out;
     qsizetype at = 0;
     for (auto it = staged.globalMatch(sql); it.hasNext();) {

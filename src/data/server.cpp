@@ -82,7 +82,8 @@ ServerAddress ServerAddress::parse(const QString& address)
     ServerAddress out;
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() ||
-        (url.scheme() != QLatin1String("postgresql") && url.scheme() != QLatin1String("postgres")) ||
+        (url.scheme() != QLatin1String("postgresql") &&
+         url.scheme() != QLatin1String("postgres")) ||
         !url.password().isEmpty() || url.hasQuery() || url.hasFragment())
         return out;
     QString database = url.path();
@@ -128,11 +129,10 @@ bool Database::openServer(const QString& address, const QString& password)
                                      "ไม่ถูกต้อง")
                           .arg(a.host);
         else if (why.contains(QLatin1String("does not exist")))
-            m_error = QStringLiteral("ไม่พบฐานข้อมูล %1 บนเครื่องแม่ข่าย %2 (%3)")
-                          .arg(a.database, a.host, why);
+            m_error =
+                QStringLiteral("ไม่พบฐานข้อมูล %1 บนเครื่องแม่ข่าย %2 (%3)").arg(a.database, a.host, why);
         else
-            m_error = QStringLiteral("ไม่สามารถติดต่อเครื่องแม่ข่ายฐานข้อมูล %1 ได้ (%2)")
-                          .arg(a.host, why);
+            m_error = QStringLiteral("ไม่สามารถติดต่อเครื่องแม่ข่ายฐานข้อมูล %1 ได้ (%2)").arg(a.host, why);
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_name);
         return false;
@@ -157,10 +157,12 @@ bool Database::prepareServer(QSqlDatabase& db, const ServerAddress& a)
         run(q, QStringLiteral("set client_min_messages = warning"));
         run(q, QStringLiteral("begin"));
         run(q, QStringLiteral("select pg_advisory_xact_lock(?)"), {schemaLock});
-        run(q, QStringLiteral("select count(*) from pg_tables where schemaname = current_schema()"));
+        run(q,
+            QStringLiteral("select count(*) from pg_tables where schemaname = current_schema()"));
         const qint64 tables = q.next() ? q.value(0).toLongLong() : 0;
-        run(q, QStringLiteral("select count(*) from pg_tables "
-                              "where schemaname = current_schema() and tablename = ?"),
+        run(q,
+            QStringLiteral("select count(*) from pg_tables "
+                           "where schemaname = current_schema() and tablename = ?"),
             {markTable});
         const bool marked = q.next() && q.value(0).toLongLong() > 0;
         if (!marked && tables > 0) {

@@ -42,7 +42,8 @@ bool documentIdFree(Query& q, const QString& headerTable, const QString& idColum
                     const QString& id)
 {
     takeTurn(q, headerTable);
-    q.set(QStringLiteral("select 1 as present from %1 where %2 = ? limit 1").arg(headerTable, idColumn),
+    q.set(QStringLiteral("select 1 as present from %1 where %2 = ? limit 1")
+              .arg(headerTable, idColumn),
           {id})
         .open();
     return q.isEmpty();

@@ -267,8 +267,9 @@ void NewDispatch::save()
                                           QStringLiteral("durrepairid"), id);
             if (!taken) {
                 m_query
-                    .set(QStringLiteral("insert into durablerepair(durrepairid,durrepairdate,departid,"
-                                        "compid) values(?,?,?,?)"),
+                    .set(QStringLiteral(
+                             "insert into durablerepair(durrepairid,durrepairdate,departid,"
+                             "compid) values(?,?,?,?)"),
                          {id, data::isoDate(m_ui->rep_date->date()), department, company})
                     .exec();
                 items.rekey(m_query, id);

@@ -137,8 +137,9 @@ void NewNotice::save()
                                           QStringLiteral("durinrepairid"), id);
             if (!taken) {
                 m_query
-                    .set(QStringLiteral("insert into durableinformrepair(durinrepairid,durinrepairdate,"
-                                        "emprepair) values(?,?,?)"),
+                    .set(QStringLiteral(
+                             "insert into durableinformrepair(durinrepairid,durinrepairdate,"
+                             "emprepair) values(?,?,?)"),
                          {id, data::isoDate(m_ui->inform_date->date()), reporter})
                     .exec();
                 lines.rekey(m_query, id);

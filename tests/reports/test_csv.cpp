@@ -84,7 +84,8 @@ void seed(Fixture& fx)
             {awkward});
     fx.exec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 599)\n"
             "insert into inv(invid,invname,unitname,unitprice,netqty,highpoint,lowpoint,"
-            "invgroupid,invtypeid) select substr('0000' || i, length('0000' || i) - 3, 4), 'สมุด ' || i, 'เล่ม', 20, i, 100, 1,"
+            "invgroupid,invtypeid) select substr('0000' || i, length('0000' || i) - 3, 4), 'สมุด ' "
+            "|| i, 'เล่ม', 20, i, 100, 1,"
             " '0001', '01' from n");
     fx.exec("insert into company(compid,compname) values('0001','บริษัท ก, ข และ \"ค\" จำกัด')");
     fx.exec("insert into invreceive(receiveid,receivedate,compid,purchaseno,invoiceno,totalprice,"

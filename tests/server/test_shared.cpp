@@ -35,7 +35,8 @@ void seed(Fixture& fx)
     fx.exec("insert into employee(empid,empname,empphone,empposition,deptgroupid,deptid,u_type_id) "
             "values('010002','สมศรี ขยันงาน','','เจ้าหน้าที่ธุรการ','01','0001',0),"
             "('010003','สมชาย รักษ์พัสดุ','','เจ้าหน้าที่พัสดุ','01','0001',2)");
-    fx.exec("insert into user_login(empid,userid,u_pass,u_type_id) values('010003','clerk','pw',2)");
+    fx.exec(
+        "insert into user_login(empid,userid,u_pass,u_type_id) values('010003','clerk','pw',2)");
     fx.exec("insert into durable(serialno,durname,unitprice,durgroupid,durtypeid) "
             "values('SN1','เครื่องคอมพิวเตอร์',25000,'0001','0001')");
     fx.exec("insert into durable2(durid,serialno,status_id,durgroupid,durtypeid) "
@@ -142,18 +143,20 @@ void TestShared::stagedLinesBelongToWhoStagedThem()
     QCOMPARE(admin.rows("new_pay_frm/tem_list"), 1);
 
     saveIssue(*clerk, "P-CLERK");
-    QCOMPARE(admin.scalar("select string_agg(invid, ',') from invpayment2 where invpayid = 'P-CLERK'")
-                 .toString(),
-             paper);
+    QCOMPARE(
+        admin.scalar("select string_agg(invid, ',') from invpayment2 where invpayid = 'P-CLERK'")
+            .toString(),
+        paper);
     QCOMPARE(admin.count("invpayment2", "invpayid = 'tmp' and invid = ?", {pen}), 1);
 
     admin.closeAll();
     openNewIssue(admin);
     QCOMPARE(admin.rows("new_pay_frm/tem_list"), 1);
     saveIssue(admin, "P-ADMIN");
-    QCOMPARE(admin.scalar("select string_agg(invid, ',') from invpayment2 where invpayid = 'P-ADMIN'")
-                 .toString(),
-             pen);
+    QCOMPARE(
+        admin.scalar("select string_agg(invid, ',') from invpayment2 where invpayid = 'P-ADMIN'")
+            .toString(),
+        pen);
     QCOMPARE(admin.count("invpayment2", "invpayid = 'tmp'"), 0);
     QCOMPARE(admin.scalar("select netqty from inv where invid = ?", {pen}).toInt(), 8);
     QCOMPARE(admin.scalar("select netqty from inv where invid = ?", {paper}).toInt(), 7);
@@ -220,7 +223,8 @@ void TestShared::lastUnitsIssuedOnce()
                            {"select netqty from inv where invid = '" + paper + "' for update",
                             "update inv set netqty = netqty - 9 where invid = '" + paper + "'",
                             "insert into invpayment2(invpayid,invid,invname,payqty) "
-                            "values('OTHER','" + paper + "','กระดาษ A4',9)"});
+                            "values('OTHER','" +
+                                paper + "','กระดาษ A4',9)"});
         stageIssue(*clerk, paper, "5");
     }
     QCOMPARE(clerk->msg.takeInfo(), tooFew);
@@ -296,8 +300,7 @@ void TestShared::documentIdSavedOnce()
                             "values('P-SAME','2026-12-13','0001','010002','010003')"});
         saveIssue(*clerk, "P-SAME");
     }
-    QCOMPARE(clerk->msg.takeInfo(),
-             QString("พบเลขที่บเบิกวัสดุที่ระบุในฐานข้อมูลไม่สามารถทำรายการได้"));
+    QCOMPARE(clerk->msg.takeInfo(), QString("พบเลขที่บเบิกวัสดุที่ระบุในฐานข้อมูลไม่สามารถทำรายการได้"));
     QCOMPARE(admin.count("invpayment", "invpayid = 'P-SAME'"), 1);
     QCOMPARE(admin.count("invpayment2", "invpayid = 'P-SAME'"), 0);
     QCOMPARE(admin.count("invpayment2", "invpayid = 'tmp'"), 1);

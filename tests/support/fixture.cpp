@@ -8,8 +8,8 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -73,7 +73,8 @@ QString addressOf(const QString& database)
 QString newServerDatabase()
 {
     static int counter = 0;
-    const QString name = QStringLiteral("tavu_t%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+    const QString name =
+        QStringLiteral("tavu_t%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
     adminExec(QStringLiteral("select pg_advisory_lock(7)"));
     QSqlQuery q(serverAdmin());
     if (!q.exec(QStringLiteral("select 1 from pg_database where datname = 'tavu_template'")))

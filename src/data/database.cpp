@@ -3,6 +3,7 @@
 #include "data/errors.h"
 #include "data/passwords.h"
 #include "data/sortkey.h"
+#include "data/statement.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -115,30 +116,20 @@ bool wholeFile(const QString& path)
     return f.size() >= pageSize * qint64(pages);
 }
 
-void run(QSqlQuery& q, const QString& sql, const QVariantList& values = {})
-{
-    if (!q.prepare(sql))
-        throw DbError{q.lastError().text()};
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values.at(i));
-    if (!q.exec())
-        throw DbError{q.lastError().text()};
-}
-
 } // namespace
 
 void refreshDerivedValues(QSqlDatabase& db)
 {
     QSqlQuery q(db);
     const QString rules = thaiCollatorVersion();
-    run(q, QStringLiteral("select version from sort_key_rules"));
+    runStatement(q, QStringLiteral("select version from sort_key_rules"));
     const bool sameRules = q.next() && q.value(0).toString() == rules;
     q.finish();
     for (const SortedName& n : sortedNames()) {
         QString select = QStringLiteral("select rowid, %1 from %2").arg(n.name, n.table);
         if (sameRules)
             select += QStringLiteral(" where %1 is null").arg(n.key);
-        run(q, select);
+        runStatement(q, select);
         QList<QPair<qint64, QString>> rows;
         while (q.next())
             rows.append({q.value(0).toLongLong(), q.value(1).toString()});
@@ -146,14 +137,14 @@ void refreshDerivedValues(QSqlDatabase& db)
         const QString update =
             QStringLiteral("update %1 set %2 = ? where rowid = ?").arg(n.table, n.key);
         for (const auto& [rowid, name] : rows)
-            run(q, update, {thaiSortKey(name), rowid});
+            runStatement(q, update, {thaiSortKey(name), rowid});
     }
     if (!sameRules) {
-        run(q, QStringLiteral("delete from sort_key_rules"));
-        run(q, QStringLiteral("insert into sort_key_rules(version) values(?)"), {rules});
+        runStatement(q, QStringLiteral("delete from sort_key_rules"));
+        runStatement(q, QStringLiteral("insert into sort_key_rules(version) values(?)"), {rules});
     }
 
-    run(q, QStringLiteral("select rowid, u_pass from user_login"));
+    runStatement(q, QStringLiteral("select rowid, u_pass from user_login"));
     QList<QPair<qint64, QString>> plain;
     while (q.next()) {
         const QString stored = q.value(1).toString();
@@ -162,8 +153,8 @@ void refreshDerivedValues(QSqlDatabase& db)
     }
     q.finish();
     for (const auto& [rowid, password] : plain)
-        run(q, QStringLiteral("update user_login set u_pass = ? where rowid = ?"),
-            {hashPassword(password), rowid});
+        runStatement(q, QStringLiteral("update user_login set u_pass = ? where rowid = ?"),
+                     {hashPassword(password), rowid});
 }
 
 Database::Database(QString connectionName) : m_name(std::move(connectionName)) {}
@@ -256,9 +247,9 @@ bool Database::create(const QString& path)
                 << QStringLiteral("pragma user_version=%1").arg(schemaVersion);
             try {
                 for (const QString& s : all)
-                    run(q, s);
+                    runStatement(q, s);
                 refreshDerivedValues(db);
-                run(q, QStringLiteral("commit"));
+                runStatement(q, QStringLiteral("commit"));
             } catch (const DbError& e) {
                 m_error = e.text;
                 ok = false;
@@ -396,15 +387,15 @@ bool Database::openChecked(const QString& path)
     // An older file is upgraded in place, and names without keys or passwords in plain
     // text are mended, all in one transaction: a failure leaves the file as it was.
     try {
-        run(q, QStringLiteral("begin immediate"));
+        runStatement(q, QStringLiteral("begin immediate"));
         for (int v = version; v < schemaVersion; ++v) {
             for (const QString& s : upgradeStatements(v))
-                run(q, s);
+                runStatement(q, s);
         }
         if (version < schemaVersion)
-            run(q, QStringLiteral("pragma user_version=%1").arg(schemaVersion));
+            runStatement(q, QStringLiteral("pragma user_version=%1").arg(schemaVersion));
         refreshDerivedValues(db);
-        run(q, QStringLiteral("commit"));
+        runStatement(q, QStringLiteral("commit"));
     } catch (const DbError& e) {
         QSqlQuery(db).exec(QStringLiteral("rollback"));
         m_error = e.text;

@@ -4,6 +4,7 @@
 #include "data/database.h"
 #include "data/dialect.h"
 #include "data/errors.h"
+#include "data/statement.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,23 +21,6 @@ const QString markTable = QStringLiteral("tavu_schema");
 // Serialises the programs that give an empty database its schema or upgrade it.
 constexpr qint64 schemaLock = applicationId;
 
-// A statement without values runs as it stands: the server prepares only selects and
-// writes of rows, not its definitions.
-void run(QSqlQuery& q, const QString& sql, const QVariantList& values = {})
-{
-    if (values.isEmpty()) {
-        if (!q.exec(sql))
-            throw DbError{q.lastError().text()};
-        return;
-    }
-    if (!q.prepare(sql))
-        throw DbError{q.lastError().text()};
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values.at(i));
-    if (!q.exec())
-        throw DbError{q.lastError().text()};
-}
-
 QString notOursText(const ServerAddress& a)
 {
     return QStringLiteral("ฐานข้อมูล %1 บนเครื่องแม่ข่าย %2 ไม่ใช่ฐานข้อมูลของโปรแกรมนี้")
@@ -48,20 +32,22 @@ QString notOursText(const ServerAddress& a)
 // ever moves forward: a count drawn by a program still writing is never given again.
 void keepCountsAhead(QSqlQuery& q)
 {
-    run(q, QStringLiteral("select table_name from information_schema.columns "
-                          "where table_schema = current_schema() and column_name = 'count' "
-                          "and is_identity = 'YES'"));
+    runStatement(q,
+                 QStringLiteral("select table_name from information_schema.columns "
+                                "where table_schema = current_schema() and column_name = 'count' "
+                                "and is_identity = 'YES'"));
     QStringList numbered;
     while (q.next())
         numbered << q.value(0).toString();
     q.finish();
     for (const QString& table : numbered) {
-        run(q, QStringLiteral("select pg_get_serial_sequence('%1', 'count')").arg(table));
+        runStatement(q, QStringLiteral("select pg_get_serial_sequence('%1', 'count')").arg(table));
         const QString sequence = q.next() ? q.value(0).toString() : QString();
         q.finish();
         if (sequence.isEmpty())
             continue;
-        run(q, QStringLiteral("select setval('%1', m) from (select max(count) as m from %2) as t, "
+        runStatement(
+            q, QStringLiteral("select setval('%1', m) from (select max(count) as m from %2) as t, "
                               "%1 as s where m > s.last_value or (m = s.last_value and "
                               "not s.is_called)")
                    .arg(sequence, table));
@@ -154,16 +140,16 @@ bool Database::prepareServer(QSqlDatabase& db, const ServerAddress& a)
 {
     QSqlQuery q(db);
     try {
-        run(q, QStringLiteral("set client_min_messages = warning"));
-        run(q, QStringLiteral("begin"));
-        run(q, QStringLiteral("select pg_advisory_xact_lock(?)"), {schemaLock});
-        run(q,
-            QStringLiteral("select count(*) from pg_tables where schemaname = current_schema()"));
+        runStatement(q, QStringLiteral("set client_min_messages = warning"));
+        runStatement(q, QStringLiteral("begin"));
+        runStatement(q, QStringLiteral("select pg_advisory_xact_lock(?)"), {schemaLock});
+        runStatement(q, QStringLiteral(
+                            "select count(*) from pg_tables where schemaname = current_schema()"));
         const qint64 tables = q.next() ? q.value(0).toLongLong() : 0;
-        run(q,
-            QStringLiteral("select count(*) from pg_tables "
-                           "where schemaname = current_schema() and tablename = ?"),
-            {markTable});
+        runStatement(q,
+                     QStringLiteral("select count(*) from pg_tables "
+                                    "where schemaname = current_schema() and tablename = ?"),
+                     {markTable});
         const bool marked = q.next() && q.value(0).toLongLong() > 0;
         if (!marked && tables > 0) {
             m_error = notOursText(a);
@@ -180,9 +166,10 @@ bool Database::prepareServer(QSqlDatabase& db, const ServerAddress& a)
                        .arg(applicationId)
                        .arg(schemaVersion);
             for (const QString& s : all)
-                run(q, s);
+                runStatement(q, s);
         } else {
-            run(q, QStringLiteral("select application_id, version from %1").arg(markTable));
+            runStatement(q,
+                         QStringLiteral("select application_id, version from %1").arg(markTable));
             const bool row = q.next();
             const qint64 app = row ? q.value(0).toLongLong() : 0;
             const qint64 version = row ? q.value(1).toLongLong() : 0;
@@ -201,7 +188,7 @@ bool Database::prepareServer(QSqlDatabase& db, const ServerAddress& a)
         }
         keepCountsAhead(q);
         refreshDerivedValues(db);
-        run(q, QStringLiteral("commit"));
+        runStatement(q, QStringLiteral("commit"));
     } catch (const DbError& e) {
         QSqlQuery(db).exec(QStringLiteral("rollback"));
         m_error = QStringLiteral("ไม่สามารถใช้ฐานข้อมูลบนเครื่องแม่ข่าย %1 ได้ (%2)").arg(a.host, e.text);

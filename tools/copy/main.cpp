@@ -205,10 +205,13 @@ int main(int argc, char** argv)
         say(stdout, QStringLiteral("  ") + line);
     if (report.stagedLines > 0) {
         say(stdout, QStringLiteral("มีรายการที่ค้างอยู่ในเอกสารที่ยังไม่บันทึก (tmp) %1 รายการ "
-                                   "คัดลอกไปโดยไม่มีเจ้าของ โปรแกรมบนเครื่องใดก็จะไม่แสดงรายการเหล่านี้")
+                                   "คัดลอกไปโดยไม่มีเจ้าของ เอกสารใหม่ประเภทเดียวกันของเจ้าหน้าที่ทุกคนจะแสดง"
+                                   "รายการเหล่านี้จนกว่าจะมีผู้บันทึกหรือลบออก")
                         .arg(report.stagedLines));
-        say(stdout, QStringLiteral("%1 lines still staged under \"tmp\" were copied without an "
-                                   "owner (staged_by empty); no program lists them.")
+        say(stdout, QStringLiteral(
+                        "%1 lines still staged under \"tmp\" were copied without an "
+                        "owner (staged_by empty): every officer's new document of their kind lists "
+                        "them until one saves or removes them.")
                         .arg(report.stagedLines));
     }
     return 0;

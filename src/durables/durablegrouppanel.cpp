@@ -5,6 +5,7 @@
 #include "data/values.h"
 #include "durables/durablelookups.h"
 #include "ui/app.h"
+#include "ui/heldrow.h"
 #include "ui/namecombo.h"
 
 #include "ui_durablegrouppanel.h"
@@ -120,7 +121,8 @@ void DurableGroupPanel::renameGroup()
         m_app->msg().info(QStringLiteral("กรุณาเลือกลุ่มครุภัณฑ์"));
         return;
     }
-    m_app->handle([&] {
+    const auto whenGone = [this] { groupGone(); };
+    m_app->handle(whenGone, [&] {
         const QString name = m_app->msg()
                                  .input(QStringLiteral("แก้ไขรายชื่อกลุ่มครุภัณฑ์"),
                                         QStringLiteral("กลุ่มครภัณฑ์"), m_ui->durgr_cbx->text())
@@ -136,6 +138,8 @@ void DurableGroupPanel::renameGroup()
             return;
         }
         data::Transaction t(m_app->db());
+        ui::holdRow(m_app->db(), QStringLiteral("durablegroup"), QStringLiteral("durgroupid"),
+                    m_groupId, QStringLiteral("กรุณาเลือกลุ่มครุภัณฑ์"));
         m_query
             ->set(QStringLiteral("update durablegroup set durgroupname = ?,durgroupname_key = ?\n"
                                  "where durgroupid = ?"),
@@ -157,9 +161,12 @@ void DurableGroupPanel::deleteGroup()
         m_app->msg().info(QStringLiteral("กรุณาเลือกกลุ่มวัสดุ"));
         return;
     }
-    const bool done = m_app->handle([&] {
+    const auto whenGone = [this] { groupGone(); };
+    const bool done = m_app->handle(whenGone, [&] {
         // The items go first, then the models, the types and the group, all or none.
         data::Transaction t(m_app->db());
+        ui::holdRow(m_app->db(), QStringLiteral("durablegroup"), QStringLiteral("durgroupid"),
+                    m_groupId, QStringLiteral("กรุณาเลือกกลุ่มวัสดุ"));
         for (const char* table : {"durable2", "durable", "durabletype", "durablegroup"}) {
             m_query
                 ->set(
@@ -168,15 +175,26 @@ void DurableGroupPanel::deleteGroup()
                 .exec();
         }
         t.commit();
-        // No group is chosen now, and no type: nothing is filed under the deleted ones.
-        m_groupId.clear();
-        m_typeId.clear();
-        m_ui->durtype_cbx->clearAll();
-        m_ui->durgr_cbx->clearAll();
-        refillGroups();
+        forgetGroup();
     });
     if (done)
         emit groupDeleted();
+}
+
+void DurableGroupPanel::forgetGroup()
+{
+    // No group is chosen now, and no type: nothing is filed under the deleted ones.
+    m_groupId.clear();
+    m_typeId.clear();
+    m_ui->durtype_cbx->clearAll();
+    m_ui->durgr_cbx->clearAll();
+    refillGroups();
+}
+
+void DurableGroupPanel::groupGone()
+{
+    forgetGroup();
+    emit groupDeleted();
 }
 
 void DurableGroupPanel::addType()
@@ -221,7 +239,8 @@ void DurableGroupPanel::renameType()
         m_app->msg().info(QStringLiteral("กรุณาเลือกประเภทวัสดุ"));
         return;
     }
-    m_app->handle([&] {
+    const auto whenGone = [this] { typeGone(); };
+    m_app->handle(whenGone, [&] {
         const QString name = m_app->msg()
                                  .input(QStringLiteral("แก้ไขรายชื่อประเภทวัสดุ"),
                                         QStringLiteral("ประเภทวัสดุ"), m_ui->durtype_cbx->text())
@@ -238,6 +257,8 @@ void DurableGroupPanel::renameType()
             return;
         }
         data::Transaction t(m_app->db());
+        ui::holdRow(m_app->db(), QStringLiteral("durabletype"), QStringLiteral("durtypeid"),
+                    m_typeId, QStringLiteral("กรุณาเลือกประเภทวัสดุ"));
         m_query
             ->set(QStringLiteral("update durabletype set durtypename = ?,durtypename_key = ?\n"
                                  "where durtypeid = ?"),
@@ -259,9 +280,12 @@ void DurableGroupPanel::deleteType()
         m_app->msg().info(QStringLiteral("กรุณาเลือกประเภทวัสดุ"));
         return;
     }
-    const bool done = m_app->handle([&] {
+    const auto whenGone = [this] { typeGone(); };
+    const bool done = m_app->handle(whenGone, [&] {
         // The items go first, then the models and the type, all or none.
         data::Transaction t(m_app->db());
+        ui::holdRow(m_app->db(), QStringLiteral("durabletype"), QStringLiteral("durtypeid"),
+                    m_typeId, QStringLiteral("กรุณาเลือกประเภทวัสดุ"));
         for (const char* table : {"durable2", "durable", "durabletype"}) {
             m_query
                 ->set(
@@ -270,12 +294,23 @@ void DurableGroupPanel::deleteType()
                 .exec();
         }
         t.commit();
-        m_typeId.clear();
-        m_ui->durtype_cbx->setText(QString());
-        refillTypes();
+        forgetType();
     });
     if (done)
         emit typeDeleted();
+}
+
+void DurableGroupPanel::forgetType()
+{
+    m_typeId.clear();
+    m_ui->durtype_cbx->setText(QString());
+    refillTypes();
+}
+
+void DurableGroupPanel::typeGone()
+{
+    forgetType();
+    emit typeDeleted();
 }
 
 } // namespace durables

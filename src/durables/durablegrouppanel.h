@@ -52,7 +52,8 @@ signals:
     // The user typed or picked a group (the type is then empty), or a type.
     void groupChanged();
     void typeChanged();
-    // A group or a type went with its models and items.
+    // A group or a type went with its models and items, deleted here or found deleted by
+    // another program.
     void groupDeleted();
     void typeDeleted();
 
@@ -69,6 +70,13 @@ private slots:
 private:
     void refillGroups();
     void refillTypes();
+    // The boxes once the group, or the type, they showed is deleted.
+    void forgetGroup();
+    void forgetType();
+    // The group, or the type, was found deleted by another program: the boxes and the
+    // host's list show it gone.
+    void groupGone();
+    void typeGone();
 
     std::unique_ptr<Ui::DurableGroupPanel> m_ui;
     ui::App* m_app = nullptr;

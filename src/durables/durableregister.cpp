@@ -8,6 +8,7 @@
 #include "reports/durablecard.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
+#include "ui/heldrow.h"
 
 #include "ui_durableregister.h"
 
@@ -19,6 +20,10 @@ const QString modelsOfGroup =
 const QString modelsOfType = QStringLiteral("select * from durable where durtypeid = ? and "
                                             "durgroupid = ?\norder by durname_key");
 const QString allModels = QStringLiteral("select * from durable order by durname_key");
+// What the window says of a model, or an item, another program deleted since the list
+// showed it.
+const QString modelNotFound = QStringLiteral("ไม่พบรายการครุภัณฑ์ จากSerial Number ที่ระบุ");
+const QString itemNotFound = QStringLiteral("ไม่พบครุภัณฑ์ จากหมายเลขที่ระบุ");
 } // namespace
 
 DurableRegister::DurableRegister(ui::App& app)
@@ -165,6 +170,8 @@ void DurableRegister::deleteModel()
     m_app.handle([&] {
         // The model goes with every item of it, whatever its status.
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("durable"), QStringLiteral("serialno"), serialno,
+                    modelNotFound);
         m_query.set(QStringLiteral("delete from durable2 where serialno = ?"), {serialno}).exec();
         m_query.set(QStringLiteral("delete from durable where serialno = ?"), {serialno}).exec();
         t.commit();
@@ -214,6 +221,8 @@ void DurableRegister::renumberItem()
         // The item and every receipt, loan and repair line that names it take the new
         // number together.
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("durable2"), QStringLiteral("durid"), old,
+                    itemNotFound);
         for (const char* table : {"durable2", "durablereceive2", "durableborrow2",
                                   "durableinformrepair2", "durablerepair2", "durablerepair3"}) {
             m_query
@@ -259,8 +268,11 @@ bool DurableRegister::postPane(bool* wrote)
             sets << box->field().toLower() + QStringLiteral(" = ?");
             values << value;
         }
-        values << m_models.field(QStringLiteral("serialno"));
+        const QString serialno = m_models.field(QStringLiteral("serialno"));
+        values << serialno;
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("durable"), QStringLiteral("serialno"), serialno,
+                    modelNotFound);
         m_query
             .set(QStringLiteral("update durable set ") + sets.join(QLatin1Char(',')) +
                      QStringLiteral("\nwhere serialno = ?"),

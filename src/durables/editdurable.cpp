@@ -5,6 +5,7 @@
 #include "durables/durablefields.h"
 #include "durables/durablelookups.h"
 #include "durables/durableregister.h"
+#include "ui/heldrow.h"
 
 #include "ui_editdurable.h"
 
@@ -78,7 +79,9 @@ void EditDurable::save()
         closeWindow(); // no model was chosen: there is nothing to change
         return;
     }
-    m_app.handle([&] {
+    // On a model another program deleted, the window closes; the list drops it.
+    const auto whenGone = [this] { closeWindow(); };
+    m_app.handle(whenGone, [&] {
         // An empty price is 0.00; an untouched one keeps every digit it has.
         const QVariant price = model.price == m_shownPrice && !m_storedPrice.isNull()
                                    ? m_storedPrice
@@ -94,6 +97,8 @@ void EditDurable::save()
             return;
         }
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("durable"), QStringLiteral("serialno"), m_serial,
+                    QStringLiteral("ไม่พบรายการครุภัณฑ์ จากSerial Number ที่ระบุ"));
         if (model.serial != m_serial) { // the items follow their model
             m_query
                 .set(QStringLiteral("update durable2 set serialno = ? where serialno = ?"),

@@ -5,6 +5,7 @@
 #include "estate/newbuilding.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
+#include "ui/heldrow.h"
 
 #include "ui_buildingregister.h"
 
@@ -91,6 +92,8 @@ void BuildingRegister::deleteBuilding()
     const QString id = m_buildings.field(QStringLiteral("building_id"));
     m_app.handle([&] {
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("building"), QStringLiteral("building_id"), id,
+                    QStringLiteral("ไม่มีรายการ"));
         m_query.set(QStringLiteral("delete from building where building_id = ?"), {id}).exec();
         t.commit();
         m_buildings.open();

@@ -3,6 +3,7 @@
 #include "data/sortkey.h"
 #include "estate/buildingfields.h"
 #include "estate/buildingregister.h"
+#include "ui/heldrow.h"
 
 #include "ui_editbuilding.h"
 
@@ -43,7 +44,9 @@ void EditBuilding::save()
         m_app.msg().info(buildingFieldsMissingText);
         return;
     }
-    m_app.handle([&] {
+    // On a building another program deleted, the window closes; the list drops it.
+    const auto whenGone = [this] { closeWindow(); };
+    m_app.handle(whenGone, [&] {
         // the site the building stands on, as its row has it
         m_query
             .set(QStringLiteral("select locate_id from building where building_id = ?"),
@@ -58,6 +61,8 @@ void EditBuilding::save()
         const QVariant size = m_size.typed(b.size);
 
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("building"), QStringLiteral("building_id"),
+                    m_buildingId, QStringLiteral("ไม่มีรายการ"));
         m_query
             .set(QStringLiteral("update building set building_name = ?,building_name_key = ?,"
                                 "get_by = ?,price = ?\nwhere building_id = ?"),

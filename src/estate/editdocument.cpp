@@ -2,6 +2,7 @@
 
 #include "estate/documentfields.h"
 #include "estate/landregister.h"
+#include "ui/heldrow.h"
 
 #include "ui_editdocument.h"
 
@@ -41,7 +42,9 @@ void EditDocument::save()
         m_app.msg().info(QStringLiteral("กรุณากรอกเลขที่หนังสืออ้างอิง"));
         return;
     }
-    m_app.handle([&] {
+    // On a title document another program deleted, the window closes; the list drops it.
+    const auto whenGone = [this] { closeWindow(); };
+    m_app.handle(whenGone, [&] {
         if (documentNumberTaken(m_query, doc.number, &m_docId)) {
             m_app.msg().info(documentNumberTakenText(doc.number));
             return;
@@ -52,6 +55,8 @@ void EditDocument::save()
         const QVariant price = m_price.typed(doc.price);
 
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("locate_doc"), QStringLiteral("doc_id"), m_docId,
+                    QStringLiteral("ไม่มีรายการ"));
         m_query
             .set(QStringLiteral("update locate_doc set tarangwa = ?,price = ?\nwhere doc_id = ?"),
                  {tarangwa, price, m_docId})

@@ -2,6 +2,7 @@
 
 #include "data/sortkey.h"
 #include "estate/landregister.h"
+#include "ui/heldrow.h"
 
 #include "ui_editsite.h"
 
@@ -51,7 +52,9 @@ void EditSite::save()
         m_app.msg().info(QStringLiteral("กรุณากรอกชื่อสถานที่"));
         return;
     }
-    m_app.handle([&] {
+    // On a site another program deleted, the window closes; the list drops it.
+    const auto whenGone = [this] { closeWindow(); };
+    m_app.handle(whenGone, [&] {
         if (siteUseTaken(m_query, site.use, &m_locateId)) {
             m_app.msg().info(QStringLiteral("พบชื่อสถานที่ ที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"));
             return;
@@ -61,6 +64,8 @@ void EditSite::save()
             lengths[s] = m_lengths[s].typed(site.lengths[s]);
 
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("land_locate"), QStringLiteral("locate_id"),
+                    m_locateId, QStringLiteral("ไม่มีรายการ"));
         m_query
             .set(QStringLiteral("update land_locate set locate_name = ?,locate_name_key = ?,"
                                 "get_by = ?\nwhere locate_id = ?"),

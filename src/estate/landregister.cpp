@@ -7,6 +7,7 @@
 #include "estate/newdocument.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
+#include "ui/heldrow.h"
 
 #include "ui_landregister.h"
 
@@ -99,6 +100,8 @@ void LandRegister::deleteSite()
         return;
     m_app.handle([&] {
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("land_locate"), QStringLiteral("locate_id"), id,
+                    QStringLiteral("ไม่มีรายการ"));
         m_query.set(QStringLiteral("delete from locate_doc where locate_id = ?"), {id}).exec();
         m_query.set(QStringLiteral("delete from locate_area where locate_id = ?"), {id}).exec();
         m_query.set(QStringLiteral("delete from building where locate_id = ?"), {id}).exec();
@@ -136,6 +139,8 @@ void LandRegister::deleteDocument()
         return;
     m_app.handle([&] {
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("locate_doc"), QStringLiteral("doc_id"), number,
+                    QStringLiteral("ไม่มีรายการ"));
         m_query.set(QStringLiteral("delete from locate_doc where doc_id = ?"), {number}).exec();
         t.commit();
         m_documents.open();

@@ -4,6 +4,7 @@
 #include "data/values.h"
 #include "materials/materialcatalogue.h"
 #include "materials/materialfields.h"
+#include "ui/heldrow.h"
 
 #include "ui_editmaterial.h"
 
@@ -49,7 +50,9 @@ void EditMaterial::save()
         m_app.msg().info(QStringLiteral("กรุณาตรวจสอบข้อมูลให้ถูกต้อง"));
         return;
     }
-    m_app.handle([&] {
+    // an item another program deleted is not edited on
+    const auto whenGone = [this] { closeWindow(); };
+    m_app.handle(whenGone, [&] {
         MaterialEntry item = m_ui->fields->entry();
         item.name = item.name.trimmed();
         item.unit = item.unit.trimmed();
@@ -65,6 +68,8 @@ void EditMaterial::save()
                                    : QVariant(data::decimalNumber(item.price.trimmed()));
 
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("inv"), QStringLiteral("invid"), m_invid,
+                    QStringLiteral("ไม่พบวัสดุจากเลขที่ที่ระบุ"));
         m_query
             .set(QStringLiteral("update inv set invname = ?,invname_key = ?,unitprice = ?\n"
                                 "where invid = ?"),

@@ -9,6 +9,7 @@
 #include "reports/stockonhand.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
+#include "ui/heldrow.h"
 #include "ui/namecombo.h"
 
 #include "ui_materialcatalogue.h"
@@ -19,6 +20,8 @@ namespace {
 const QString groupsSql = QStringLiteral("select * from invgroup order by invgroupname_key");
 const QString typesSql =
     QStringLiteral("select * from invtype where invgroupid = ?\norder by invtypename_key");
+// What the window says of an item another program deleted since the list showed it.
+const QString itemNotFound = QStringLiteral("ไม่พบวัสดุจากเลขที่ที่ระบุ");
 } // namespace
 
 MaterialCatalogue::MaterialCatalogue(ui::App& app)
@@ -198,7 +201,8 @@ void MaterialCatalogue::renameGroup()
         m_app.msg().info(QStringLiteral("กรุณากรอกชื่อกลุ่มวัสดุ"));
         return;
     }
-    m_app.handle([&] {
+    const auto whenGone = [this] { forgetGroup(); };
+    m_app.handle(whenGone, [&] {
         const QString name =
             m_app.msg()
                 .input(QStringLiteral("แก้ไขรายชื่อกลุ่มวัสดุ"), QStringLiteral("กลุ่มวัสดุ"), shown)
@@ -212,6 +216,8 @@ void MaterialCatalogue::renameGroup()
             return;
         }
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("invgroup"), QStringLiteral("invgroupid"), m_groupId,
+                    QStringLiteral("กรุณากรอกชื่อกลุ่มวัสดุ"));
         m_query
             .set(QStringLiteral("update invgroup set invgroupname = ?,invgroupname_key = ?\n"
                                 "where invgroupid = ?"),
@@ -234,22 +240,30 @@ void MaterialCatalogue::deleteGroup()
         m_app.msg().info(QStringLiteral("กรุณาเลือกกลุ่มวัสดุที่ต้องการ"));
         return;
     }
-    m_app.handle([&] {
+    const auto whenGone = [this] { forgetGroup(); };
+    m_app.handle(whenGone, [&] {
         // The group goes with every item filed under it, whatever its type, and its types.
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("invgroup"), QStringLiteral("invgroupid"), m_groupId,
+                    QStringLiteral("กรุณาเลือกกลุ่มวัสดุที่ต้องการ"));
         m_query.set(QStringLiteral("delete from inv where invgroupid = ?"), {m_groupId}).exec();
         m_query.set(QStringLiteral("delete from invtype where invgroupid = ?"), {m_groupId}).exec();
         m_query.set(QStringLiteral("delete from invgroup where invgroupid = ?"), {m_groupId})
             .exec();
         t.commit();
-
-        m_groupId.clear();
-        m_typeId.clear();
-        m_ui->invtype_cbx->clearAll();
-        m_ui->invgr_cbx->setText(QString());
-        refillGroups();
-        openItems(QStringLiteral("select * from inv order by invname_key"));
+        forgetGroup();
     });
+}
+
+// No group is chosen, and no type; the list shows every item.
+void MaterialCatalogue::forgetGroup()
+{
+    m_groupId.clear();
+    m_typeId.clear();
+    m_ui->invtype_cbx->clearAll();
+    m_ui->invgr_cbx->setText(QString());
+    refillGroups();
+    openItems(QStringLiteral("select * from inv order by invname_key"));
 }
 
 void MaterialCatalogue::addType()
@@ -301,7 +315,8 @@ void MaterialCatalogue::renameType()
         m_app.msg().info(QStringLiteral("กรุณากรอกชื่อประเภทวัสดุ"));
         return;
     }
-    m_app.handle([&] {
+    const auto whenGone = [this] { forgetType(); };
+    m_app.handle(whenGone, [&] {
         const QString name =
             m_app.msg()
                 .input(QStringLiteral("แก้ไขรายชื่อประเภทวัสดุ"), QStringLiteral("ประเภทวัสดุ"), shown)
@@ -316,6 +331,8 @@ void MaterialCatalogue::renameType()
             return;
         }
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("invtype"), QStringLiteral("invtypeid"), m_typeId,
+                    QStringLiteral("กรุณากรอกชื่อประเภทวัสดุ"));
         m_query
             .set(QStringLiteral("update invtype set invtypename = ?,invtypename_key = ?\n"
                                 "where invtypeid = ?"),
@@ -337,21 +354,29 @@ void MaterialCatalogue::deleteType()
         return;
     if (!m_app.msg().confirm(ui::deleteQuestion(shown)))
         return;
-    m_app.handle([&] {
+    const auto whenGone = [this] { forgetType(); };
+    m_app.handle(whenGone, [&] {
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("invtype"), QStringLiteral("invtypeid"), m_typeId,
+                    QStringLiteral("กรุณากรอกชื่อประเภทวัสดุ"));
         m_query
             .set(QStringLiteral("delete from inv where invtypeid = ? and invgroupid = ?"),
                  {m_typeId, m_groupId})
             .exec();
         m_query.set(QStringLiteral("delete from invtype where invtypeid = ?"), {m_typeId}).exec();
         t.commit();
-
-        m_typeId.clear();
-        m_ui->invtype_cbx->setText(QString());
-        refillTypes();
-        openItems(QStringLiteral("select * from inv where invgroupid = ?\norder by invname_key"),
-                  {m_groupId});
+        forgetType();
     });
+}
+
+// No type is chosen; the list shows every item of the group.
+void MaterialCatalogue::forgetType()
+{
+    m_typeId.clear();
+    m_ui->invtype_cbx->setText(QString());
+    refillTypes();
+    openItems(QStringLiteral("select * from inv where invgroupid = ?\norder by invname_key"),
+              {m_groupId});
 }
 
 void MaterialCatalogue::search()
@@ -413,6 +438,8 @@ void MaterialCatalogue::deleteItem()
     m_pane->discard(); // the item goes, and what was typed about it with it
     m_app.handle([&] {
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("inv"), QStringLiteral("invid"), invid,
+                    itemNotFound);
         m_query.set(QStringLiteral("delete from inv where invid = ?"), {invid}).exec();
         t.commit();
         m_items.open();
@@ -493,8 +520,11 @@ bool MaterialCatalogue::postPane(bool* wrote)
                 return;
             }
         }
-        values << m_items.field(QStringLiteral("invid"));
+        const QString invid = m_items.field(QStringLiteral("invid"));
+        values << invid;
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("inv"), QStringLiteral("invid"), invid,
+                    itemNotFound);
         m_query
             .set(QStringLiteral("update inv set ") + sets.join(QLatin1Char(',')) +
                      QStringLiteral("\nwhere invid = ?"),

@@ -62,6 +62,9 @@ private:
     bool postPane(bool* wrote);
     void refillGroups();
     void refillTypes();
+    // The boxes and the list once the group, or the type, the boxes showed is deleted.
+    void forgetGroup();
+    void forgetType();
     void openItems(const QString& sql, const QVariantList& values = {});
     // The first refusal of a typed name ("" when it may be used): empty, longer than 30
     // characters, or already the name of a row of the table.

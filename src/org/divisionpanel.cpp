@@ -5,6 +5,7 @@
 #include "data/values.h"
 #include "org/lookups.h"
 #include "ui/app.h"
+#include "ui/heldrow.h"
 #include "ui/namecombo.h"
 
 #include "ui_divisionpanel.h"
@@ -105,7 +106,8 @@ void DivisionPanel::renameDivision()
         m_app->msg().info(QStringLiteral("กรุณาเลือกกอง"));
         return;
     }
-    m_app->handle([&] {
+    const auto whenGone = [this] { divisionGone(); };
+    m_app->handle(whenGone, [&] {
         const QString name = m_app->msg()
                                  .input(QStringLiteral("แก้ไขรายช่ือกอง"), QStringLiteral("กอง"),
                                         m_ui->deptgr_cbx->text())
@@ -121,6 +123,8 @@ void DivisionPanel::renameDivision()
             return;
         }
         data::Transaction t(m_app->db());
+        ui::holdRow(m_app->db(), QStringLiteral("departgroup"), QStringLiteral("deptgroupid"),
+                    m_divisionId, QStringLiteral("กรุณาเลือกกอง"));
         m_query
             ->set(QStringLiteral("update departgroup set deptgroupname = ?,deptgroupname_key = ?\n"
                                  "where deptgroupid = ?"),
@@ -136,11 +140,14 @@ void DivisionPanel::deleteDivision()
 {
     if (!m_app->msg().confirm(ui::deleteQuestion(m_ui->deptgr_cbx->text())))
         return;
-    const bool done = m_app->handle([&] {
+    const auto whenGone = [this] { divisionGone(); };
+    const bool done = m_app->handle(whenGone, [&] {
         // With no division shown there is nothing to delete.
         if (!m_divisionId.isEmpty()) {
             // Its staff keep their rows under the orphan id; its departments go with it.
             data::Transaction t(m_app->db());
+            ui::holdRow(m_app->db(), QStringLiteral("departgroup"), QStringLiteral("deptgroupid"),
+                        m_divisionId, QStringLiteral("กรุณาเลือกกอง"));
             m_query
                 ->set(QStringLiteral("update employee set deptid = ?,deptgroupid = ?\n"
                                      "where deptgroupid = ?"),
@@ -156,14 +163,25 @@ void DivisionPanel::deleteDivision()
                 .exec();
             t.commit();
         }
-        m_ui->dept_cbx->clearAll();
-        m_departmentId.clear();
-        m_divisionId.clear();
-        m_ui->deptgr_cbx->clearAll();
-        refillDivisions();
+        forgetDivision();
     });
     if (done)
         emit staffMoved();
+}
+
+void DivisionPanel::forgetDivision()
+{
+    m_ui->dept_cbx->clearAll();
+    m_departmentId.clear();
+    m_divisionId.clear();
+    m_ui->deptgr_cbx->clearAll();
+    refillDivisions();
+}
+
+void DivisionPanel::divisionGone()
+{
+    forgetDivision();
+    emit staffMoved();
 }
 
 void DivisionPanel::addDepartment()
@@ -211,7 +229,8 @@ void DivisionPanel::renameDepartment()
         m_app->msg().info(QStringLiteral("กรุณาเลือกหน่วยงาน"));
         return;
     }
-    m_app->handle([&] {
+    const auto whenGone = [this] { departmentGone(); };
+    m_app->handle(whenGone, [&] {
         const QString name = m_app->msg()
                                  .input(QStringLiteral("แก้ไขรายชื่อหน่วยงาน"),
                                         QStringLiteral("หน่วยงาน"), m_ui->dept_cbx->text())
@@ -228,6 +247,8 @@ void DivisionPanel::renameDepartment()
             return;
         }
         data::Transaction t(m_app->db());
+        ui::holdRow(m_app->db(), QStringLiteral("department"), QStringLiteral("deptid"),
+                    m_departmentId, QStringLiteral("กรุณาเลือกหน่วยงาน"));
         m_query
             ->set(QStringLiteral("update department set deptname = ?,deptname_key = ?\n"
                                  "where deptid = ?"),
@@ -243,11 +264,14 @@ void DivisionPanel::deleteDepartment()
 {
     if (!m_app->msg().confirm(ui::deleteQuestion(m_ui->dept_cbx->text())))
         return;
-    const bool done = m_app->handle([&] {
+    const auto whenGone = [this] { departmentGone(); };
+    const bool done = m_app->handle(whenGone, [&] {
         // With no department shown there is nothing to delete.
         if (!m_departmentId.isEmpty()) {
             // Its staff leave the division too: both their ids become the orphan id.
             data::Transaction t(m_app->db());
+            ui::holdRow(m_app->db(), QStringLiteral("department"), QStringLiteral("deptid"),
+                        m_departmentId, QStringLiteral("กรุณาเลือกหน่วยงาน"));
             m_query
                 ->set(QStringLiteral("update employee set deptid = ?,deptgroupid = ?\n"
                                      "where deptid = ?"),
@@ -258,12 +282,23 @@ void DivisionPanel::deleteDepartment()
                 .exec();
             t.commit();
         }
-        m_departmentId.clear();
-        m_ui->dept_cbx->setText(QString());
-        refillDepartments();
+        forgetDepartment();
     });
     if (done)
         emit staffMoved();
+}
+
+void DivisionPanel::forgetDepartment()
+{
+    m_departmentId.clear();
+    m_ui->dept_cbx->setText(QString());
+    refillDepartments();
+}
+
+void DivisionPanel::departmentGone()
+{
+    forgetDepartment();
+    emit staffMoved();
 }
 
 } // namespace org

@@ -55,7 +55,8 @@ signals:
     // department.
     void divisionChanged();
     void departmentChanged();
-    // A delete gave staff the orphan id: the host's list shows them as they are now.
+    // A delete gave staff the orphan id, or found the division or department already
+    // deleted by another program: the host's list shows them as they are now.
     void staffMoved();
 
 private slots:
@@ -71,6 +72,13 @@ private slots:
 private:
     void refillDivisions();
     void refillDepartments();
+    // The boxes once the division, or the department, they showed is deleted.
+    void forgetDivision();
+    void forgetDepartment();
+    // The division, or the department, was found deleted by another program: the boxes
+    // and the host's list show it gone.
+    void divisionGone();
+    void departmentGone();
 
     std::unique_ptr<Ui::DivisionPanel> m_ui;
     ui::App* m_app = nullptr;

@@ -3,6 +3,7 @@
 #include "data/sortkey.h"
 #include "org/stafffields.h"
 #include "org/staffregister.h"
+#include "ui/heldrow.h"
 
 #include "ui_editstaff.h"
 
@@ -46,8 +47,12 @@ void EditStaff::save()
         m_app.msg().info(QStringLiteral("ข้อมูลไม่ครบถ้วน กรุณาตรวจสอบ"));
         return;
     }
-    const bool saved = m_app.handle([&] {
+    // On a member another program deleted, the window closes; the list drops it.
+    const auto whenGone = [this] { closeWindow(); };
+    const bool saved = m_app.handle(whenGone, [&] {
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("employee"), QStringLiteral("empid"), m_empid,
+                    QStringLiteral("ไม่พบรายชื่อเจ้าหน้าที่จากเลขที่ที่ระบุ ไม่สามารถทำรายการได้"));
         m_query
             .set(QStringLiteral("update employee set empname = ?,empname_key = ? where empid = ?"),
                  {e.name, data::thaiSortKey(e.name), m_empid})

@@ -4,6 +4,7 @@
 #include "org/stafffields.h"
 #include "org/staffregister.h"
 #include "org/userregister.h"
+#include "ui/heldrow.h"
 
 #include "ui_edituser.h"
 
@@ -76,7 +77,9 @@ void EditUser::save()
     const QString departmentId = m_ui->fields->departmentId();
     const QString id = m_empid;
     bool saved = false;
-    m_app.handle([&] {
+    // On a member another program deleted, the window closes; the list drops it.
+    const auto whenGone = [this] { closeWindow(); };
+    m_app.handle(whenGone, [&] {
         // A kind chosen here is read again by its name, which may have changed since.
         QString kind = m_kind;
         if (m_kindPicked)
@@ -86,6 +89,8 @@ void EditUser::save()
             return;
         }
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("employee"), QStringLiteral("empid"), id,
+                    QStringLiteral("ไม่พบรายชื่อเจ้าหน้าที่จากเลขที่ที่ระบุ ไม่สามารถทำรายการได้"));
         m_query
             .set(QStringLiteral("update employee set empname = ?,empname_key = ? where empid = ?"),
                  {e.name, data::thaiSortKey(e.name), id})

@@ -6,6 +6,7 @@
 #include "org/lookups.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
+#include "ui/heldrow.h"
 
 #include "ui_staffregister.h"
 
@@ -89,6 +90,8 @@ void StaffRegister::deleteStaff()
         if (any && !empid.isEmpty()) {
             // The member goes, and the login, if any, with it.
             data::Transaction t(m_app.db());
+            ui::holdRow(m_app.db(), QStringLiteral("employee"), QStringLiteral("empid"), empid,
+                        QStringLiteral("ไม่พบรายชื่อเจ้าหน้าที่จากเลขที่ที่ระบุ ไม่สามารถทำรายการได้"));
             m_query.set(QStringLiteral("delete from user_login where empid = ?"), {empid}).exec();
             m_query.set(QStringLiteral("delete from employee where empid = ?"), {empid}).exec();
             t.commit();

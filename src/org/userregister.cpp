@@ -6,6 +6,7 @@
 #include "org/lookups.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
+#include "ui/heldrow.h"
 
 #include "ui_userregister.h"
 
@@ -102,6 +103,8 @@ void UserRegister::deleteUser()
     m_app.handle([&] {
         // The member goes with the login: a user deleted here can no longer log in.
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("employee"), QStringLiteral("empid"), id,
+                    QStringLiteral("ไม่พบรายชื่อเจ้าหน้าที่จากเลขที่ที่ระบุ ไม่สามารถทำรายการได้"));
         m_query.set(QStringLiteral("delete from user_login where empid = ?"), {id}).exec();
         m_query.set(QStringLiteral("delete from employee where empid = ?"), {id}).exec();
         t.commit();

@@ -4,6 +4,7 @@
 #include "suppliers/editcompany.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
+#include "ui/heldrow.h"
 
 #include "ui_companyregister.h"
 
@@ -62,6 +63,8 @@ void CompanyRegister::deleteCompany()
     m_app.handle([&] {
         if (any) {
             data::Transaction t(m_app.db());
+            ui::holdRow(m_app.db(), QStringLiteral("company"), QStringLiteral("compid"), id,
+                        QStringLiteral("ไม่พบรายชื่อบริษัทจากเลขที่ที่ระบุ"));
             m_query.set(QStringLiteral("delete from company where compid = ?"), {id}).exec();
             t.commit();
         }

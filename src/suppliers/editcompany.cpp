@@ -3,6 +3,7 @@
 #include "data/sortkey.h"
 #include "suppliers/companyfields.h"
 #include "suppliers/companyregister.h"
+#include "ui/heldrow.h"
 
 #include "ui_editcompany.h"
 
@@ -38,8 +39,12 @@ void EditCompany::save()
     const CompanyEntry company = m_ui->fields->entry();
     if (!companyNameFree(m_app, m_query, company.name, &m_compid))
         return;
-    m_app.handle([&] {
+    // On a company another program deleted, the window closes; the list drops it.
+    const auto whenGone = [this] { closeWindow(); };
+    m_app.handle(whenGone, [&] {
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("company"), QStringLiteral("compid"), m_compid,
+                    QStringLiteral("ไม่พบรายชื่อบริษัทจากเลขที่ที่ระบุ"));
         m_query
             .set(QStringLiteral("update company set compname = ?,compname_key = ?,compaddress = ? "
                                 "where compid = ?"),

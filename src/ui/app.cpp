@@ -3,6 +3,7 @@
 #include "data/errors.h"
 #include "data/listquery.h"
 #include "data/values.h"
+#include "ui/heldrow.h"
 #include "ui/window.h"
 
 #include <QApplication>
@@ -62,7 +63,7 @@ int App::showModal(const QString& name)
     return w ? showModal(w) : 0;
 }
 
-bool App::handle(const std::function<void()>& handler)
+bool App::handle(const std::function<void()>& whenGone, const std::function<void()>& handler)
 {
     try {
         handler();
@@ -72,6 +73,12 @@ bool App::handle(const std::function<void()>& handler)
         m_messages.error(e.text);
     } catch (const data::InvalidNumber& e) {
         m_messages.error(data::invalidNumberText(e.value));
+    } catch (const RowGone& e) {
+        // Nothing was written; the window shows the registers as they are now.
+        data::ListQuery::reopenAllOpen();
+        if (whenGone)
+            handle(whenGone);
+        m_messages.info(e.text);
     }
     return false;
 }

@@ -68,8 +68,14 @@ public:
 
     // Runs a handler. A database error (its transaction already rolled back) shows the
     // engine's text and re-runs the open lists; a value that is not a number shows the
-    // invalid-number box. False when the handler was stopped so.
-    bool handle(const std::function<void()>& handler);
+    // invalid-number box; a row the handler found deleted by another program (RowGone, its
+    // transaction rolled back) re-runs the open lists and shows the window's text for it.
+    // False when the handler was stopped so.
+    bool handle(const std::function<void()>& handler) { return handle({}, handler); }
+    // The same, where the window has steps of its own for a row found gone (emptying the
+    // boxes of a name that is gone, closing an edit window): whenGone runs once the lists
+    // have run again, before the text is shown.
+    bool handle(const std::function<void()>& whenGone, const std::function<void()>& handler);
 
     // Ends the program at once with the exit status: the event loop stops without asking
     // the windows, so no window can cancel it. Whatever was saved is in the file already.

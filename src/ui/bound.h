@@ -65,7 +65,9 @@ class InPlacePane : public QObject {
     Q_OBJECT
 public:
     // Checks and writes the changed boxes; *wrote tells whether a row was written. False,
-    // with the message shown, when the change was refused or the write failed.
+    // with the message shown, when the change was refused, the row was found deleted by
+    // another program (the list then shows it gone, and what was typed goes with it) or
+    // the write failed.
     using Post = std::function<bool(bool* wrote)>;
     InPlacePane(App& app, data::ListQuery& list, QString keyField, QList<BoundEdit*> boxes,
                 Post post, QObject* parent);

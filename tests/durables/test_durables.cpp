@@ -133,6 +133,8 @@ private slots:
     void paneEditsInPlace();
     void failedLastStatementChangesNothing_data();
     void failedLastStatementChangesNothing();
+    void rowDeletedByAnotherProgram_data();
+    void rowDeletedByAnotherProgram();
 };
 
 void TestDurables::opensOnFirstGroupAndTypeInThaiOrder()
@@ -915,6 +917,91 @@ void TestDurables::failedLastStatementChangesNothing()
     // the lists show the state as it is
     QCOMPARE(fx.column(models, serialColumn), QStringList({"PR-1", "PR-2"}));
     QCOMPARE(fx.column(items, numberColumn), QStringList({"PR-1-0001", "PR-1-0002"}));
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestDurables::rowDeletedByAnotherProgram_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("behind"); // what another program deleted while the window showed it
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shownIn"); // a grid, or a combo box
+    QTest::addColumn<QString>("title");   // the grid's column; "" for a combo box
+    QTest::addColumn<QString>("gone");
+    // Only the row itself goes: its items, models and lines stay, so a handler that went on
+    // to delete or rename them would show.
+    const QString model = "delete from durable where serialno = 'PR-1'";
+    const QString item = "delete from durable2 where durid = 'PR-1-0001'";
+    const QString group = "delete from durablegroup where durgroupid = '0002'";
+    const QString type = "delete from durabletype where durtypeid = '0004'";
+    const QString modelNotFound = "ไม่พบรายการครุภัณฑ์ จากSerial Number ที่ระบุ";
+    const QString groups = "dur_info_frm/durgr_cbx";
+    const QString types = "dur_info_frm/durtype_cbx";
+    QTest::newRow("model delete") << "delete model" << model << modelNotFound << models
+                                  << serialColumn << "PR-1";
+    QTest::newRow("model edit window, new serial")
+        << "edit model" << model << modelNotFound << models << serialColumn << "PR-1";
+    QTest::newRow("model edited in the pane")
+        << "pane" << model << modelNotFound << models << serialColumn << "PR-1";
+    QTest::newRow("item renumber")
+        << "renumber" << item << "ไม่พบครุภัณฑ์ จากหมายเลขที่ระบุ" << items << numberColumn << "PR-1-0001";
+    QTest::newRow("group rename") << "rename group" << group << "กรุณาเลือกลุ่มครุภัณฑ์" << groups << ""
+                                  << "คอมพิวเตอร์";
+    QTest::newRow("group delete") << "delete group" << group << chooseGroup << groups << ""
+                                  << "คอมพิวเตอร์";
+    QTest::newRow("type rename") << "rename type" << type << chooseType << types << ""
+                                 << "เครื่องพิมพ์";
+    QTest::newRow("type delete") << "delete type" << type << chooseType << types << ""
+                                 << "เครื่องพิมพ์";
+}
+
+// A write on a row that another program deleted while the window showed it writes nothing,
+// says the row is not found, and the lists and boxes no longer show it.
+void TestDurables::rowDeletedByAnotherProgram()
+{
+    QFETCH(QString, op);
+    QFETCH(QString, behind);
+    QFETCH(QString, message);
+    QFETCH(QString, shownIn);
+    QFETCH(QString, title);
+    QFETCH(QString, gone);
+    Fixture fx(seed);
+    openRegister(fx);
+    QCOMPARE(fx.current(models, serialColumn), QString("PR-1"));
+    QCOMPARE(fx.current(items, numberColumn), QString("PR-1-0001"));
+    if (op == "edit model")
+        fx.click("dur_info_frm/edit_dur");
+    fx.exec(behind);
+    const QString before = allRows(fx);
+
+    if (op.startsWith("delete")) {
+        fx.msg.answerYes();
+        fx.click(op == "delete model"   ? "dur_info_frm/del_dur"
+                 : op == "delete group" ? "dur_info_frm/del_durgr"
+                                        : "dur_info_frm/del_durtype");
+        fx.msg.takeConfirm();
+    } else if (op.startsWith("rename")) {
+        fx.msg.answerInput("ครุภัณฑ์การแพทย์");
+        fx.click(op == "rename group" ? "dur_info_frm/edit_durgr" : "dur_info_frm/edit_durtype");
+        fx.msg.takeInput();
+    } else if (op == "renumber") {
+        fx.msg.answerInput("PR-1-0009");
+        fx.click("dur_info_frm/Button1");
+        fx.msg.takeInput();
+    } else if (op == "edit model") {
+        fx.type("edit_dur_frm/sn_num", "PR-9"); // its items would follow the new serial
+        fx.click("edit_dur_frm/add_btn");
+        QVERIFY(!fx.window("edit_dur_frm")->isVisible());
+    } else {
+        fx.type("dur_info_frm/dur_name", "เครื่องพิมพ์สี");
+        fx.click("dur_info_frm/dur_navi/next");
+    }
+    QCOMPARE(fx.msg.takeInfo(), message);
+    QCOMPARE(allRows(fx), before);
+    const QStringList shown = title.isEmpty() ? fx.items(shownIn) : fx.column(shownIn, title);
+    QVERIFY2(!shown.contains(gone), qPrintable(shown.join(", ")));
+    if (op == "pane") // what was typed about the deleted model is gone with it
+        QVERIFY(fx.text("dur_info_frm/dur_name") != "เครื่องพิมพ์สี");
     TAVU_CHECK_BOXES(fx);
 }
 

@@ -128,6 +128,8 @@ private slots:
     void boxesFollowBuildingAndAreReadOnly();
     void failingStatementLeavesAllAsItWas_data();
     void failingStatementLeavesAllAsItWas();
+    void buildingDeletedByAnotherProgram_data();
+    void buildingDeletedByAnotherProgram();
 };
 
 // The first building gets 0000000001; it is stored on the current site with every box, the
@@ -418,6 +420,42 @@ void TestBuildings::failingStatementLeavesAllAsItWas()
     QVERIFY(fx.msg.takeError().contains("refused"));
     QCOMPARE(dump(fx, "building"), before);
     QCOMPARE(fx.column(buildings, useColumn), (QStringList{"โรงจอดรถ", "อาคารสำนักงาน"}));
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestBuildings::buildingDeletedByAnotherProgram_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::newRow("delete") << "delete";
+    QTest::newRow("edit window") << "edit";
+}
+
+// Another program deleted the building while the window showed it: the delete and the save
+// write nothing, say there is no such entry, and the list no longer shows it.
+void TestBuildings::buildingDeletedByAnotherProgram()
+{
+    QFETCH(QString, op);
+    Fixture fx(seed);
+    openBuildings(fx);
+    QVERIFY(fx.choose(sites, useColumn, "ที่ตั้งสำนักงาน"));
+    QVERIFY(fx.choose(buildings, useColumn, "อาคารสำนักงาน"));
+    if (op == "edit")
+        fx.click("building_info_frm/edit_building");
+    fx.exec("delete from building where building_id = '0000000001'");
+    const QString before = dump(fx, "building");
+
+    if (op == "edit") {
+        fx.type("edit_building_frm/b_name", "อาคารอำนวยการ");
+        fx.click("edit_building_frm/save_btn");
+        QVERIFY(!fx.window("edit_building_frm")->isVisible());
+    } else {
+        fx.msg.answerYes();
+        fx.click("building_info_frm/del_building");
+        QCOMPARE(fx.msg.takeConfirm(), QString("ต้องการลบ อาคารสำนักงาน ออกจากฐานข้อมูล"));
+    }
+    QCOMPARE(fx.msg.takeInfo(), QString("ไม่มีรายการ"));
+    QCOMPARE(dump(fx, "building"), before);
+    QCOMPARE(fx.column(buildings, useColumn), QStringList{"โรงจอดรถ"});
     TAVU_CHECK_BOXES(fx);
 }
 

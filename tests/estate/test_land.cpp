@@ -204,6 +204,8 @@ private slots:
     void deleteDocumentAsks();
     void failingStatementLeavesAllAsItWas_data();
     void failingStatementLeavesAllAsItWas();
+    void rowDeletedByAnotherProgram_data();
+    void rowDeletedByAnotherProgram();
 };
 
 // The first site gets 000001 and its boundary row the same id; the lengths are numbers;
@@ -760,6 +762,69 @@ void TestLand::failingStatementLeavesAllAsItWas()
              (QStringList{"ที่ตั้งสำนักงาน", "โรงเก็บพัสดุ", "ลานจอดรถ"}));
     if (handler == "edit document")
         QCOMPARE(fx.column(docs, "จำนวนตารางวา"), (QStringList{"50.5", "20"}));
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestLand::rowDeletedByAnotherProgram_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QStringList>("behind"); // what another program deleted meanwhile
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("gone");
+    // The site's documents, boundary row and buildings stay, so a delete that went on to
+    // take them would show; a site edit would write its boundary row afresh.
+    const QStringList site{"delete from land_locate where locate_id = '000001'",
+                           "delete from locate_area where locate_id = '000001'"};
+    QTest::newRow("site delete") << "delete site" << site.mid(0, 1) << sites << useColumn
+                                 << "ที่ตั้งสำนักงาน";
+    QTest::newRow("site edit window") << "edit site" << site << sites << useColumn << "ที่ตั้งสำนักงาน";
+    QTest::newRow("document delete")
+        << "delete document" << QStringList{"delete from locate_doc where doc_id = '1002'"} << docs
+        << docColumn << "1002";
+    QTest::newRow("document edit window")
+        << "edit document" << QStringList{"delete from locate_doc where doc_id = '1002'"} << docs
+        << docColumn << "1002";
+}
+
+// A write on a site or a title document that another program deleted while the window
+// showed it writes nothing, says there is no such entry, and the list no longer shows it.
+void TestLand::rowDeletedByAnotherProgram()
+{
+    QFETCH(QString, op);
+    QFETCH(QStringList, behind);
+    QFETCH(QString, grid);
+    QFETCH(QString, title);
+    QFETCH(QString, gone);
+    Fixture fx(seed);
+    openLand(fx);
+    QVERIFY(fx.choose(sites, useColumn, "ที่ตั้งสำนักงาน"));
+    QVERIFY(fx.choose(docs, docColumn, "1002"));
+    if (op == "edit site")
+        fx.click("land_info_frm/edit_land");
+    else if (op == "edit document")
+        fx.click("land_info_frm/edit_doc");
+    for (const QString& sql : behind)
+        fx.exec(sql);
+    const QString before = estateRows(fx);
+
+    if (op == "edit site") {
+        fx.type("edit_land_frm/land_name", "ที่ตั้งสำนักงานใหม่");
+        fx.click("edit_land_frm/save_btn");
+        QVERIFY(!fx.window("edit_land_frm")->isVisible());
+    } else if (op == "edit document") {
+        fx.type("edit_doc_frm/doc_id", "1002/1");
+        fx.click("edit_doc_frm/save_btn");
+        QVERIFY(!fx.window("edit_doc_frm")->isVisible());
+    } else {
+        fx.msg.answerYes();
+        fx.click(op == "delete site" ? "land_info_frm/del_land" : "land_info_frm/del_doc");
+        fx.msg.takeConfirm();
+    }
+    QCOMPARE(fx.msg.takeInfo(), QString("ไม่มีรายการ"));
+    QCOMPARE(estateRows(fx), before);
+    const QStringList shown = fx.column(grid, title);
+    QVERIFY2(!shown.contains(gone), qPrintable(shown.join(", ")));
     TAVU_CHECK_BOXES(fx);
 }
 

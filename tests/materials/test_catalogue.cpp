@@ -101,6 +101,8 @@ private slots:
     void editKeepsAnUntouchedPrice();
     void newItemNameNeverSplitsACharacter_data();
     void newItemNameNeverSplitsACharacter();
+    void rowDeletedByAnotherProgram_data();
+    void rowDeletedByAnotherProgram();
 };
 
 void TestCatalogue::menuOpensTheCatalogue()
@@ -1130,6 +1132,89 @@ void TestCatalogue::newItemNameNeverSplitsACharacter()
     const QString name = fx.scalar("select invname from inv where count = 8").toString();
     QCOMPARE(name, stored);
     QVERIFY(name.isValidUtf16());
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestCatalogue::rowDeletedByAnotherProgram_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("behind"); // what another program deleted while the window showed it
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shownIn"); // a grid, or a combo box
+    QTest::addColumn<QString>("title");   // the grid's column; "" for a combo box
+    QTest::addColumn<QString>("gone");
+    const QString item = "delete from inv where invid = '000205000004'";
+    const QString group = "delete from invgroup where invgroupid = '0002'";
+    const QString type = "delete from invtype where invtypeid = '05'";
+    const QString itemNotFound = "ไม่พบวัสดุจากเลขที่ที่ระบุ";
+    QTest::newRow("item delete") << "delete item" << item << itemNotFound << list << idColumn
+                                 << "000205000004";
+    QTest::newRow("item edit window")
+        << "edit item" << item << itemNotFound << list << idColumn << "000205000004";
+    QTest::newRow("item edited in the pane")
+        << "pane" << item << itemNotFound << list << idColumn << "000205000004";
+    // only the group's or the type's own row goes; its types and items must stay
+    QTest::newRow("group rename") << "rename group" << group << "กรุณากรอกชื่อกลุ่มวัสดุ"
+                                  << "inv_info_frm/invgr_cbx"
+                                  << ""
+                                  << "เครื่องเขียน";
+    QTest::newRow("group delete") << "delete group" << group << "กรุณาเลือกกลุ่มวัสดุที่ต้องการ"
+                                  << "inv_info_frm/invgr_cbx"
+                                  << ""
+                                  << "เครื่องเขียน";
+    QTest::newRow("type rename") << "rename type" << type << "กรุณากรอกชื่อประเภทวัสดุ"
+                                 << "inv_info_frm/invtype_cbx"
+                                 << ""
+                                 << "เครยอน";
+    QTest::newRow("type delete") << "delete type" << type << "กรุณากรอกชื่อประเภทวัสดุ"
+                                 << "inv_info_frm/invtype_cbx"
+                                 << ""
+                                 << "เครยอน";
+}
+
+// A write on a row that another program deleted while the catalogue showed it writes
+// nothing (the items of a deleted group or type stay), says the row is not found, and the
+// lists and boxes no longer show it.
+void TestCatalogue::rowDeletedByAnotherProgram()
+{
+    QFETCH(QString, op);
+    QFETCH(QString, behind);
+    QFETCH(QString, message);
+    QFETCH(QString, shownIn);
+    QFETCH(QString, title);
+    QFETCH(QString, gone);
+    Fixture fx(seed);
+    openCatalogue(fx);
+    QCOMPARE(fx.current(list, idColumn), QString("000205000004"));
+    if (op == "edit item")
+        fx.click("inv_info_frm/edit_inv");
+    fx.exec(behind);
+    const QString before = catalogueRows(fx);
+
+    if (op.startsWith("delete")) {
+        fx.msg.answerYes();
+        fx.click(op == "delete item"    ? "inv_info_frm/del_inv"
+                 : op == "delete group" ? "inv_info_frm/del_invgr"
+                                        : "inv_info_frm/del_invtype");
+        fx.msg.takeConfirm();
+    } else if (op.startsWith("rename")) {
+        fx.msg.answerInput("ของใช้ทั่วไป");
+        fx.click(op == "rename group" ? "inv_info_frm/edit_invgr" : "inv_info_frm/edit_invtype");
+        fx.msg.takeInput();
+    } else if (op == "edit item") {
+        fx.type("edit_inv_frm/inv_name", "สีเทียน");
+        fx.click("edit_inv_frm/add_btn");
+        QVERIFY(!fx.window("edit_inv_frm")->isVisible());
+    } else {
+        fx.type("inv_info_frm/inv_name", "สีเทียน");
+        fx.click("inv_info_frm/inv_navi/refresh");
+    }
+    QCOMPARE(fx.msg.takeInfo(), message);
+    QCOMPARE(catalogueRows(fx), before);
+    const QStringList shown = title.isEmpty() ? fx.items(shownIn) : fx.column(shownIn, title);
+    QVERIFY2(!shown.contains(gone), qPrintable(shown.join(", ")));
+    if (op == "pane") // what was typed about the deleted item is gone with it
+        QVERIFY(fx.text("inv_info_frm/inv_name") != "สีเทียน");
     TAVU_CHECK_BOXES(fx);
 }
 

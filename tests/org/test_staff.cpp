@@ -112,6 +112,8 @@ private slots:
     void failedSaveChangesNothing_data();
     void failedSaveChangesNothing();
     void search();
+    void rowDeletedByAnotherProgram_data();
+    void rowDeletedByAnotherProgram();
 };
 
 void TestStaff::menuOpensTheStaffWindow()
@@ -1052,6 +1054,88 @@ void TestStaff::search()
     fx.type("emp_info_frm/emp_key", "");
     fx.click("emp_info_frm/find_emp");
     QCOMPARE(fx.rows(list), 5);
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestStaff::rowDeletedByAnotherProgram_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("behind"); // what another program deleted while the window showed it
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shownIn"); // a grid, or a combo box
+    QTest::addColumn<QString>("title");   // the grid's column; "" for a combo box
+    QTest::addColumn<QString>("gone");
+    // Only the row itself goes: the staff of a division or department keep their ids, and a
+    // member's login stays, so a handler that went on to move or delete them would show.
+    const QString division = "delete from departgroup where deptgroupid = '02'";
+    const QString department = "delete from department where deptid = '0002'";
+    const QString member = "delete from employee where empid = '020003'";
+    const QString memberNotFound = "ไม่พบรายชื่อเจ้าหน้าที่จากเลขที่ที่ระบุ ไม่สามารถทำรายการได้";
+    QTest::newRow("division rename") << "rename division" << division << "กรุณาเลือกกอง"
+                                     << "emp_info_frm/deptgr_cbx"
+                                     << ""
+                                     << "กองคลัง";
+    QTest::newRow("division delete") << "delete division" << division << "กรุณาเลือกกอง"
+                                     << "emp_info_frm/deptgr_cbx"
+                                     << ""
+                                     << "กองคลัง";
+    QTest::newRow("department rename") << "rename department" << department << "กรุณาเลือกหน่วยงาน"
+                                       << "emp_info_frm/dept_cbx"
+                                       << ""
+                                       << "งานบัญชี";
+    QTest::newRow("department delete") << "delete department" << department << "กรุณาเลือกหน่วยงาน"
+                                       << "emp_info_frm/dept_cbx"
+                                       << ""
+                                       << "งานบัญชี";
+    QTest::newRow("member delete")
+        << "delete member" << member << memberNotFound << list << nameColumn << "สมหญิง รักงาน";
+    QTest::newRow("member edit window")
+        << "edit member" << member << memberNotFound << list << nameColumn << "สมหญิง รักงาน";
+}
+
+// A write on a row that another program deleted while the window showed it writes nothing,
+// says the row is not found, and the lists and boxes no longer show it.
+void TestStaff::rowDeletedByAnotherProgram()
+{
+    QFETCH(QString, op);
+    QFETCH(QString, behind);
+    QFETCH(QString, message);
+    QFETCH(QString, shownIn);
+    QFETCH(QString, title);
+    QFETCH(QString, gone);
+    Fixture fx(seed);
+    openStaff(fx);
+    if (op.endsWith("member")) {
+        QVERIFY(fx.choose(list, nameColumn, "สมหญิง รักงาน"));
+        if (op == "edit member")
+            fx.click("emp_info_frm/edit_btn");
+    } else {
+        fx.pick("emp_info_frm/deptgr_cbx", "กองคลัง");
+        if (op.endsWith("department"))
+            fx.pick("emp_info_frm/dept_cbx", "งานบัญชี");
+    }
+    fx.exec(behind);
+    const QString before = orgRows(fx);
+
+    if (op.startsWith("delete")) {
+        fx.msg.answerYes();
+        fx.click(op == "delete member"     ? "emp_info_frm/del_btn"
+                 : op == "delete division" ? "emp_info_frm/del_deptgr"
+                                           : "emp_info_frm/del_dept");
+        fx.msg.takeConfirm();
+    } else if (op.startsWith("rename")) {
+        fx.msg.answerInput("กองพัสดุ");
+        fx.click(op == "rename division" ? "emp_info_frm/edit_deptgr" : "emp_info_frm/edit_dept");
+        fx.msg.takeInput();
+    } else {
+        fx.type("edit_emp2_frm/emp_name", "สมหญิง ใหม่");
+        fx.click("edit_emp2_frm/save_btn");
+        QVERIFY(!fx.window("edit_emp2_frm")->isVisible());
+    }
+    QCOMPARE(fx.msg.takeInfo(), message);
+    QCOMPARE(orgRows(fx), before);
+    const QStringList shown = title.isEmpty() ? fx.items(shownIn) : fx.column(shownIn, title);
+    QVERIFY2(!shown.contains(gone), qPrintable(shown.join(", ")));
     TAVU_CHECK_BOXES(fx);
 }
 

@@ -114,6 +114,8 @@ private slots:
     void failedLastEditUpdateLeavesNothing();
     void deleteTakesTheLogin();
     void suppliesOfficerLogsInWithoutUserWindow();
+    void memberDeletedByAnotherProgram_data();
+    void memberDeletedByAnotherProgram();
 };
 
 void TestUsers::listShowsLoginAndKindNeverThePassword()
@@ -723,6 +725,42 @@ void TestUsers::suppliesOfficerLogsInWithoutUserWindow()
     QVERIFY(item && item->isVisible());
     QVERIFY(!item->isEnabled());
     QVERIFY(msg.leftOver().isEmpty());
+}
+
+void TestUsers::memberDeletedByAnotherProgram_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::newRow("delete") << "delete";
+    QTest::newRow("edit window, another kind") << "edit";
+}
+
+// Another program deleted the member (not the login) while the window showed it: the
+// delete and the save write nothing, the login and its kind included, say the member is
+// not found, and the list no longer shows the member.
+void TestUsers::memberDeletedByAnotherProgram()
+{
+    QFETCH(QString, op);
+    Fixture fx(seed);
+    openUsers(fx);
+    QVERIFY(fx.choose(list, idColumn, "020003"));
+    if (op == "edit")
+        fx.click("user_info_frm/edit_emp");
+    fx.exec("delete from employee where empid = '020003'");
+    const QString before = staffRows(fx);
+
+    if (op == "delete") {
+        fx.msg.answerYes();
+        fx.click("user_info_frm/del_emp");
+        fx.msg.takeConfirm();
+    } else {
+        fx.pick("edit_emp_frm/u_type", "เจ้าหน้าที่ระบบ");
+        fx.click("edit_emp_frm/save_btn");
+        QVERIFY(!fx.window("edit_emp_frm")->isVisible());
+    }
+    QCOMPARE(fx.msg.takeInfo(), QString("ไม่พบรายชื่อเจ้าหน้าที่จากเลขที่ที่ระบุ ไม่สามารถทำรายการได้"));
+    QCOMPARE(staffRows(fx), before);
+    QCOMPARE(fx.column(list, idColumn), QStringList({"010001", "020002"}));
+    TAVU_CHECK_BOXES(fx);
 }
 
 QTEST_MAIN(TestUsers)

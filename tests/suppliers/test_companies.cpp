@@ -61,6 +61,8 @@ private slots:
     void search_data();
     void search();
     void boundBoxesReadOnlyAndFollowRow();
+    void companyDeletedByAnotherProgram_data();
+    void companyDeletedByAnotherProgram();
 };
 
 // Ids run 0001 upward; a company with only a name stores empty texts; after an addition
@@ -304,6 +306,45 @@ void TestCompanies::boundBoxesReadOnlyAndFollowRow()
     QCOMPARE(fx.text("comp_info_frm/comp_name"), QString("ขวดทอง"));
     QCOMPARE(fx.text("comp_info_frm/comp_phone"), QString("021234567"));
     QCOMPARE(fx.text("comp_info_frm/comp_fax"), QString("021234568"));
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestCompanies::companyDeletedByAnotherProgram_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::newRow("delete") << "delete";
+    QTest::newRow("edit window") << "edit";
+}
+
+// Another program deleted the company while the register showed it: the delete and the
+// save write nothing, say the company is not found, and the list no longer shows it.
+void TestCompanies::companyDeletedByAnotherProgram()
+{
+    QFETCH(QString, op);
+    Fixture fx([](Fixture& f) {
+        f.exec("insert into company(compid,compname,compaddress,compphone,compfax) values"
+               "('0001','ขวดทอง','','',''),('0002','ไก่งาม','','','')");
+    });
+    openRegister(fx);
+    QVERIFY(fx.choose(list, nameColumn, "ขวดทอง"));
+    if (op == "edit")
+        fx.click("comp_info_frm/edit_comp");
+    fx.exec("delete from company where compid = '0001'");
+
+    if (op == "edit") {
+        fx.type("edit_comp_frm/comp_name", "ขวดเงิน");
+        fx.type("edit_comp_frm/comp_phone", "021234567");
+        fx.click("edit_comp_frm/add_btn");
+        QVERIFY(!fx.window("edit_comp_frm")->isVisible());
+    } else {
+        fx.msg.answerYes();
+        fx.click("comp_info_frm/del_comp");
+        QCOMPARE(fx.msg.takeConfirm(), QString("ต้องการลบ ขวดทอง ออกจากฐานข้อมูล"));
+    }
+    QCOMPARE(fx.msg.takeInfo(), QString("ไม่พบรายชื่อบริษัทจากเลขที่ที่ระบุ"));
+    QCOMPARE(fx.count("company"), 1);
+    QCOMPARE(fx.count("company", "compid = '0002' and compname = 'ไก่งาม' and compphone = ''"), 1);
+    QCOMPARE(listed(fx), QStringList{"ไก่งาม"});
     TAVU_CHECK_BOXES(fx);
 }
 

@@ -157,17 +157,19 @@ void NewDurableReceipt::save()
             if (!taken) {
                 if (!compid.isEmpty()) {
                     m_query
-                        .set(QStringLiteral("insert into durablereceive(durreceiveid,durreceivedate,"
-                                            "invoiceno,promiseno,gettype,compid,byear,totalprice) "
-                                            "values(?,?,?,?,?,?,?,?)"),
-                             {id, date, m_ui->invoice_id->text(), m_ui->prom_id->text(),
-                              m_ui->get_by->text(), compid, m_ui->byear->text(), total.sum})
+                        .set(
+                            QStringLiteral("insert into durablereceive(durreceiveid,durreceivedate,"
+                                           "invoiceno,promiseno,gettype,compid,byear,totalprice) "
+                                           "values(?,?,?,?,?,?,?,?)"),
+                            {id, date, m_ui->invoice_id->text(), m_ui->prom_id->text(),
+                             m_ui->get_by->text(), compid, m_ui->byear->text(), total.sum})
                         .exec();
                 } else {
                     m_query
-                        .set(QStringLiteral("insert into durablereceive(durreceiveid,durreceivedate,"
-                                            "gettype,byear,totalprice) values(?,?,?,?,?)"),
-                             {id, date, m_ui->get_by->text(), m_ui->byear->text(), total.sum})
+                        .set(
+                            QStringLiteral("insert into durablereceive(durreceiveid,durreceivedate,"
+                                           "gettype,byear,totalprice) values(?,?,?,?,?)"),
+                            {id, date, m_ui->get_by->text(), m_ui->byear->text(), total.sum})
                         .exec();
                 }
                 lines.rekey(m_query, id);

@@ -395,8 +395,7 @@ void MaterialCatalogue::search()
             const auto [holds, values] = data::Dialect::of(m_app.db()).nameHolds(key);
             openItems(QStringLiteral("select * from inv where %1\norder by invname_key").arg(holds),
                       values);
-        }
-        else
+        } else
             openItems(QStringLiteral("select * from inv where invname LIKE ? ESCAPE '\\'\n"
                                      "order by invname_key"),
                       {data::likeContaining(key)});

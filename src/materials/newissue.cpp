@@ -201,9 +201,10 @@ void NewIssue::save()
                                           QStringLiteral("invpayid"), id);
             if (!taken) {
                 m_query
-                    .set(QStringLiteral("insert into invpayment(invpayid,invpaydate,deptid,emppayid,"
-                                        "emprecid) values(?,?,?,?,?)"),
-                         {id, data::isoDate(m_ui->pay_date->date()), deptid, emppayid, emprecid})
+                    .set(
+                        QStringLiteral("insert into invpayment(invpayid,invpaydate,deptid,emppayid,"
+                                       "emprecid) values(?,?,?,?,?)"),
+                        {id, data::isoDate(m_ui->pay_date->date()), deptid, emppayid, emprecid})
                     .exec();
                 lines.rekey(m_query, id);
                 t.commit();

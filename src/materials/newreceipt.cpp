@@ -178,10 +178,12 @@ void NewReceipt::save()
                                           QStringLiteral("receiveid"), id);
             if (!taken) {
                 m_query
-                    .set(QStringLiteral("insert into invreceive(receiveid,receivedate,compid,invoiceno,"
-                                        "purchaseno,totalprice,netprice,vat) values(?,?,?,?,?,?,?,?)"),
-                         {id, data::isoDate(m_ui->rec_date->date()), compid, m_ui->invoice_id->text(),
-                          m_ui->order_id->text(), sum.total, sum.net, sum.tax})
+                    .set(QStringLiteral(
+                             "insert into invreceive(receiveid,receivedate,compid,invoiceno,"
+                             "purchaseno,totalprice,netprice,vat) values(?,?,?,?,?,?,?,?)"),
+                         {id, data::isoDate(m_ui->rec_date->date()), compid,
+                          m_ui->invoice_id->text(), m_ui->order_id->text(), sum.total, sum.net,
+                          sum.tax})
                     .exec();
                 lines.rekey(m_query, id);
                 t.commit();

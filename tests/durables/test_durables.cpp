@@ -627,8 +627,12 @@ void TestDurables::editModel()
     fx.click("dur_info_frm/edit_dur");
     fx.type("edit_dur_frm/sn_num", "pr-2");
     fx.click("edit_dur_frm/add_btn");
-    QCOMPARE(fx.count("durable", fx.onServer() ? "serialno::text = 'pr-2'" : "serialno = 'pr-2' collate binary"), 1);
-    QCOMPARE(fx.count("durable2", fx.onServer() ? "serialno::text = 'pr-2'" : "serialno = 'pr-2' collate binary"), 1);
+    QCOMPARE(fx.count("durable", fx.onServer() ? "serialno::text = 'pr-2'"
+                                               : "serialno = 'pr-2' collate binary"),
+             1);
+    QCOMPARE(fx.count("durable2", fx.onServer() ? "serialno::text = 'pr-2'"
+                                                : "serialno = 'pr-2' collate binary"),
+             1);
     QCOMPARE(fx.scalar("select unitprice from durable where serialno = 'pr-2'").toDouble(), 3500.0);
     TAVU_CHECK_BOXES(fx);
 }
@@ -714,8 +718,12 @@ void TestDurables::renumberItem()
     fx.msg.answerInput("pr-1-0002");
     fx.click("dur_info_frm/Button1");
     QCOMPARE(fx.msg.takeInput(), QString("แก้ไขเลขที่ครุภัณฑ์|เลขที่ครุภัณฑ์|PR-1-0002"));
-    QCOMPARE(fx.count("durable2", fx.onServer() ? "durid::text = 'pr-1-0002'" : "durid = 'pr-1-0002' collate binary"), 1);
-    QCOMPARE(fx.count("durableborrow2", fx.onServer() ? "durid::text = 'pr-1-0002'" : "durid = 'pr-1-0002' collate binary"), 1);
+    QCOMPARE(fx.count("durable2", fx.onServer() ? "durid::text = 'pr-1-0002'"
+                                                : "durid = 'pr-1-0002' collate binary"),
+             1);
+    QCOMPARE(fx.count("durableborrow2", fx.onServer() ? "durid::text = 'pr-1-0002'"
+                                                      : "durid = 'pr-1-0002' collate binary"),
+             1);
     TAVU_CHECK_BOXES(fx);
 }
 

@@ -97,7 +97,8 @@ QString buildingRow(Fixture& fx, const QString& id)
 {
     QSqlQuery q(fx.app().db());
     q.prepare("select locate_id, building_name, get_by, price, b_size, shape, column_shape, fall, "
-              "floor, b_back, " + fx.kindOf("price") + " || " + fx.kindOf("b_size") +
+              "floor, b_back, " +
+              fx.kindOf("price") + " || " + fx.kindOf("b_size") +
               " from building where building_id = ?");
     q.addBindValue(id);
     q.exec();

@@ -164,7 +164,8 @@ void editDoc(Fixture& fx, const QString& site, const QString& number, const QStr
 QString docRow(Fixture& fx, const QString& number)
 {
     QSqlQuery q(fx.app().db());
-    q.prepare("select locate_id, rai, ngan, tarangwa, price, " + fx.kindOf("tarangwa") + " from locate_doc "
+    q.prepare("select locate_id, rai, ngan, tarangwa, price, " + fx.kindOf("tarangwa") +
+              " from locate_doc "
               "where doc_id = ?");
     q.addBindValue(number);
     q.exec();
@@ -231,7 +232,8 @@ void TestLand::firstSiteNumberedWithItsBoundaries()
     QCOMPARE(fx.count("locate_area", "locate_id = '000001' and n_area = 'ถนนหลวง' and "
                                      "n_long = 40 and s_area = 'ที่นา' and s_long = 40.5 and "
                                      "e_area = 'คลอง' and e_long = 25 and w_area = 'วัด' and "
-                                     "w_long = 25.25 and " + fx.kindOf("w_long") + " = 'real'"),
+                                     "w_long = 25.25 and " +
+                                         fx.kindOf("w_long") + " = 'real'"),
              1);
     QCOMPARE(fx.column(sites, useColumn), QStringList{"ที่ตั้งสำนักงาน"});
     QCOMPARE(fx.text("land_info_frm/rd_name"), QString("ราชดำเนิน"));

@@ -461,8 +461,10 @@ void TestCatalogue::newItemIdEmbedsGroupAndType()
                        "where invid = '000307000004'")
                  .toString(),
              QString("40/4/12/อัน/259.5/0003/07"));
-    QCOMPARE(fx.scalar("select " + fx.kindOf("unitprice") + " from inv where invid = '000307000004'").toString(),
-             QString("real"));
+    QCOMPARE(
+        fx.scalar("select " + fx.kindOf("unitprice") + " from inv where invid = '000307000004'")
+            .toString(),
+        QString("real"));
     QVERIFY(!fx.window("add_inv_frm")->isVisible());
     QCOMPARE(fx.column(list, idColumn), QStringList{"000307000004"});
 

@@ -983,15 +983,12 @@ void TestStaff::failedSaveChangesNothing_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("trigger"); // the later statement it makes fail
-    QTest::newRow("add, at its numbering")
-        << "add"
-        << "before update of empid on employee";
-    QTest::newRow("edit, at its last update")
-        << "edit"
-        << "before update of deptid on employee";
-    QTest::newRow("delete, at the member after the login")
-        << "delete"
-        << "before delete on employee";
+    QTest::newRow("add, at its numbering") << "add"
+                                           << "before update of empid on employee";
+    QTest::newRow("edit, at its last update") << "edit"
+                                              << "before update of deptid on employee";
+    QTest::newRow("delete, at the member after the login") << "delete"
+                                                           << "before delete on employee";
 }
 
 void TestStaff::failedSaveChangesNothing()

@@ -79,10 +79,14 @@ qint64 Dialect::lastInsertId(const QSqlDatabase& db, qint64 driverId) const
     return q.value(0).toLongLong();
 }
 
+namespace {
+// This computer and user, as a staged line carries it.
 QString stagerName(const QString& user)
 {
     return QStringLiteral("%1/%2").arg(QSysInfo::machineHostName(), user);
 }
+
+} // namespace
 
 void setStager(const QSqlDatabase& db, const QString& user)
 {

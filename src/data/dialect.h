@@ -30,13 +30,6 @@ public:
     // bound value) keeps to the lines of this computer and user, as ownLines() gives.
     QString statement(const QString& sql) const;
 
-    // A condition to add (with "and") where staged lines are picked by their document id
-    // "tmp": on a server, only the lines staged by this computer and user (and lines no
-    // program staged), so that two officers writing two documents at once never see, save
-    // or remove each other's.
-    // table qualifies the column where the statement names several tables.
-    QString ownLines(const QString& table = {}) const;
-
     // The condition that a material's name (column invname of inv) holds a typed key of
     // three characters or more, looked up in the name index, and its bound values.
     std::pair<QString, QVariantList> nameHolds(const QString& key) const;
@@ -47,13 +40,18 @@ public:
 
 private:
     explicit Dialect(bool shared) : m_shared(shared) {}
+    // The condition statement() adds where staged lines are picked by their document id
+    // "tmp": on a server, only the lines staged by this computer and user (and lines no
+    // program staged), so that two officers writing two documents at once never see, save
+    // or remove each other's. table qualifies the column where the statement names
+    // several tables.
+    QString ownLines(const QString& table = {}) const;
+
     bool m_shared;
 };
 
 // Names the computer and user whose staged lines this connection works with, on a server
 // (the file ignores it). Throws DbError.
 void setStager(const QSqlDatabase& db, const QString& user);
-// This computer and user, as a staged line carries it.
-QString stagerName(const QString& user);
 
 } // namespace data

@@ -1,5 +1,6 @@
 #include "repairs/repairreturn.h"
 
+#include "data/dialect.h"
 #include "data/errors.h"
 #include "data/values.h"
 #include "repairs/dispatchlist.h"
@@ -69,10 +70,23 @@ void RepairReturn::savePrice()
         const QString durid = m_jobs.field(QStringLiteral("durid"));
 
         data::Transaction t(m_app.db());
+        // On a server the item's row is locked first, so prices of two of its jobs entered
+        // at once take turns: the second sees the first's, and frees the item when no job
+        // is left unpriced. A job another program priced meanwhile is left alone too.
         m_query
-            .set(QStringLiteral("update durablerepair3 set price = ? where count = ?"),
+            .set(QStringLiteral("select durid from durable2 where durid = ?") +
+                     data::Dialect::of(m_app.db()).lockRows(),
+                 {durid})
+            .open();
+        m_query
+            .set(QStringLiteral("update durablerepair3 set price = ? "
+                                "where count = ? and coalesce(price, 0) = 0"),
                  {price, job})
             .exec();
+        if (m_query.rowsAffected() == 0) {
+            m_items.reopen();
+            return;
+        }
         // the item's repair price is the sum of its jobs on this dispatch
         m_query
             .set(QStringLiteral("select total(price) as sum from durablerepair3 "

@@ -126,6 +126,7 @@ private slots:
     void itemLentOnce();
     void twoAddsGetTwoIds();
     void documentIdSavedOnce();
+    void lastJobPricedFreesTheItem();
 };
 
 // The admin and the clerk each write an issue at once: neither sees, removes nor saves the
@@ -305,6 +306,43 @@ void TestShared::documentIdSavedOnce()
     QCOMPARE(admin.count("invpayment2", "invpayid = 'P-SAME'"), 0);
     QCOMPARE(admin.count("invpayment2", "invpayid = 'tmp'"), 1);
     TAVU_CHECK_BOXES(*clerk);
+}
+
+// An item sent for repair with two jobs: while another program prices the first and has
+// not yet committed, the admin prices the second. The admin's entry waits for it, sees both
+// jobs priced and frees the item; without waiting, each would find the other's job
+// unpriced and the item would stay sent for repair with every job priced.
+void TestShared::lastJobPricedFreesTheItem()
+{
+    // The dispatch list reads its dispatches when it is made, so they are there before.
+    Fixture admin([](Fixture& f) {
+        seed(f);
+        f.exec("insert into durable2(durid,serialno,status_id,durgroupid,durtypeid) "
+               "values('PC-R','SN1',4,'0001','0001')");
+        f.exec("insert into company(compid,compname) values('0001','บริษัท ซ่อมดี จำกัด')");
+        f.exec("insert into durablerepair(durrepairid,durrepairdate,departid,compid) "
+               "values('D1','2026-12-01','0001','0001')");
+        f.exec("insert into durablerepair2(durrepairid,durid,price) values('D1','PC-R',0)");
+        f.exec("insert into durablerepair3(durrepairid,durid,repairdescription,price) values"
+               "('D1','PC-R','เปลี่ยนจอ',0),('D1','PC-R','เปลี่ยนพัดลม',0)");
+    });
+    admin.closeAll();
+    admin.click("main_frm/rep_menu");
+    QVERIFY(admin.choose("dur_rep_frm/rep_list", "เลขที่ใบส่งซ่อม", "D1"));
+    admin.click("dur_rep_frm/rec_rep_btn");
+    QVERIFY(admin.choose("rec_rep_frm/rep_list1", "เลขที่ครุภัณฑ์", "PC-R"));
+    QVERIFY(admin.choose("rec_rep_frm/list", "รายการซ่อม", "เปลี่ยนพัดลม"));
+    {
+        OtherProgram other(admin.serverAddress(),
+                           {"select durid from durable2 where durid = 'PC-R' for update",
+                            "update durablerepair3 set price = 500 "
+                            "where durid = 'PC-R' and repairdescription = 'เปลี่ยนจอ'"});
+        admin.type("rec_rep_frm/price", "250");
+        admin.click("rec_rep_frm/sav_btn");
+    }
+    QCOMPARE(admin.count("durablerepair3", "durid = 'PC-R' and price > 0"), 2);
+    QCOMPARE(admin.scalar("select status_id from durable2 where durid = 'PC-R'").toInt(), 1);
+    TAVU_CHECK_BOXES(admin);
 }
 
 QTEST_MAIN(TestShared)

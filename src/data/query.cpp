@@ -150,6 +150,13 @@ void Transaction::commit()
     m_done = true;
 }
 
+void Transaction::rollback()
+{
+    m_done = true;
+    if (!m_db.rollback())
+        throw DbError{m_db.lastError().text()};
+}
+
 void takeTurn(Query& q, const QString& what)
 {
     if (Dialect::of(q.db()).shared())
@@ -167,6 +174,14 @@ QString nameRefusal(Query& q, const QString& name, const QString& empty, const Q
     if (!q.isEmpty())
         return present;
     return {};
+}
+
+bool nameAddedMeanwhile(Query& q, const QString& table, const QString& presentSql,
+                        const QVariantList& values)
+{
+    takeTurn(q, table);
+    q.set(presentSql, values).open();
+    return !q.isEmpty();
 }
 
 } // namespace data

@@ -69,6 +69,8 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void commit();
+    // Takes back what was written so far, before the handler shows why it stops.
+    void rollback();
 
 private:
     QSqlDatabase m_db;
@@ -86,5 +88,13 @@ void takeTurn(Query& q, const QString& what);
 // found by the statement that looks for it (run on q). Throws DbError.
 QString nameRefusal(Query& q, const QString& name, const QString& empty, const QString& tooLong,
                     const QString& present, const QString& presentSql, const QVariantList& values);
+
+// Looks for the typed name once more inside the adding handler's transaction, before its
+// insert: takes the turn of the handlers that add to table first, so on a server another
+// program's add of the same name, if it came first, is committed and found here. True
+// when the statement that looks for it (the one nameRefusal ran) finds a row. Throws
+// DbError.
+bool nameAddedMeanwhile(Query& q, const QString& table, const QString& presentSql,
+                        const QVariantList& values);
 
 } // namespace data

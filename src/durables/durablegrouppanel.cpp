@@ -93,16 +93,25 @@ void DurableGroupPanel::addGroup()
             m_app->msg()
                 .input(QStringLiteral("เพิ่มรายชื่อกลุ่มครุภัณฑ์"), QStringLiteral("กลุ่มครุภัณฑ์"), QString())
                 .trimmed();
-        const QString refused = data::nameRefusal(
-            *m_query, name, QStringLiteral("กรุณากรอกชื่อกลุ่มครุภัณฑ์"),
-            QStringLiteral("ชื่อกลุ่มครุภัณฑ์มีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
-            QStringLiteral("พบชื่อกลุ่มข้อมูลที่ระบบ ไม่สามารถทำรายการได้"),
-            QStringLiteral("select * from durablegroup where durgroupname = ?"), {name});
+        const QString present = QStringLiteral("พบชื่อกลุ่มข้อมูลที่ระบบ ไม่สามารถทำรายการได้");
+        const QString presentSql =
+            QStringLiteral("select * from durablegroup where durgroupname = ?");
+        const QString refused =
+            data::nameRefusal(*m_query, name, QStringLiteral("กรุณากรอกชื่อกลุ่มครุภัณฑ์"),
+                              QStringLiteral("ชื่อกลุ่มครุภัณฑ์มีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
+                              present, presentSql, {name});
         if (!refused.isEmpty()) {
             m_app->msg().info(refused);
             return;
         }
         data::Transaction t(m_app->db());
+        // Another program may have added the name since it was looked for.
+        if (data::nameAddedMeanwhile(*m_query, QStringLiteral("durablegroup"), presentSql,
+                                     {name})) {
+            t.rollback();
+            m_app->msg().info(present);
+            return;
+        }
         m_query
             ->set(QStringLiteral("insert into durablegroup(durgroupname,durgroupname_key) "
                                  "values(?,?)"),
@@ -203,22 +212,34 @@ void DurableGroupPanel::addType()
         m_app->msg().info(QStringLiteral("กรุณาเลือกกลุ่มวัสดุ"));
         return;
     }
-    m_app->handle([&] {
+    // On a group another program deleted, the boxes and the host's list show it gone.
+    const auto whenGone = [this] { groupGone(); };
+    m_app->handle(whenGone, [&] {
         const QString name = m_app->msg()
                                  .input(QStringLiteral("เพิ่มรายชื่อประเภทครุภัณฑ์"),
                                         QStringLiteral("ประเภทครุภัณฑ์"), QString())
                                  .trimmed();
         // A new type's name is unique over all groups.
+        const QString present = QStringLiteral("พบชื่อประเภทครุภัณฑ์นี้ในฐานข้อมูล ไม่สามารถทำรายการได้");
+        const QString presentSql =
+            QStringLiteral("select * from durabletype where durtypename = ?");
         const QString refused = data::nameRefusal(
             *m_query, name, QStringLiteral("กรุณากรอกชื่อประเภทครุภัณฑ์"),
-            QStringLiteral("ชื่อประเภทครุภัณฑ์มีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
-            QStringLiteral("พบชื่อประเภทครุภัณฑ์นี้ในฐานข้อมูล ไม่สามารถทำรายการได้"),
-            QStringLiteral("select * from durabletype where durtypename = ?"), {name});
+            QStringLiteral("ชื่อประเภทครุภัณฑ์มีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"), present,
+            presentSql, {name});
         if (!refused.isEmpty()) {
             m_app->msg().info(refused);
             return;
         }
         data::Transaction t(m_app->db());
+        // Another program may have added the name since it was looked for.
+        if (data::nameAddedMeanwhile(*m_query, QStringLiteral("durabletype"), presentSql, {name})) {
+            t.rollback();
+            m_app->msg().info(present);
+            return;
+        }
+        ui::holdRow(m_app->db(), QStringLiteral("durablegroup"), QStringLiteral("durgroupid"),
+                    m_groupId, QStringLiteral("กรุณาเลือกกลุ่มวัสดุ"));
         m_query
             ->set(QStringLiteral("insert into durabletype(durtypename,durtypename_key,durgroupid) "
                                  "values(?,?,?)"),

@@ -5,6 +5,7 @@
 #include "durables/durablefields.h"
 #include "durables/durablelookups.h"
 #include "durables/durableregister.h"
+#include "ui/heldrow.h"
 
 #include "ui_newdurable.h"
 
@@ -58,7 +59,9 @@ void NewDurable::save()
         m_app.msg().info(QStringLiteral("กรุณากรอกข้อมูลให้ครบถ้วน"));
         return;
     }
-    m_app.handle([&] {
+    // On a group or type another program deleted, the window closes; the lists show it gone.
+    const auto whenGone = [this] { closeWindow(); };
+    m_app.handle(whenGone, [&] {
         const double price = data::decimalNumber(model.price);
         m_query.set(QStringLiteral("select * from durable where serialno = ?"), {model.serial})
             .open();
@@ -67,6 +70,10 @@ void NewDurable::save()
             return;
         }
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("durablegroup"), QStringLiteral("durgroupid"),
+                    m_groupId, QStringLiteral("กรุณาเลือกกลุ่มวัสดุ"));
+        ui::holdRow(m_app.db(), QStringLiteral("durabletype"), QStringLiteral("durtypeid"),
+                    m_typeId, QStringLiteral("กรุณาเลือกประเภทวัสดุ"));
         m_query
             .set(QStringLiteral("insert into durable(durname,durname_key,serialno,unitprice,"
                                 "unitname,durtypeid,durgroupid)\nvalues(?,?,?,?,?,?,?)"),

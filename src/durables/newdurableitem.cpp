@@ -2,6 +2,7 @@
 
 #include "durables/durablelookups.h"
 #include "durables/durableregister.h"
+#include "ui/heldrow.h"
 #include "ui/namecombo.h"
 
 #include "ui_newdurableitem.h"
@@ -67,13 +68,17 @@ void NewDurableItem::save()
         m_app.msg().info(QStringLiteral("กรุณากรอกข้อมูลให้ครบถ้วน"));
         return;
     }
-    m_app.handle([&] {
+    // On a model another program deleted, the window closes; the lists show it gone.
+    const auto whenGone = [this] { closeWindow(); };
+    m_app.handle(whenGone, [&] {
         m_query.set(QStringLiteral("select * from durable2 where durid = ?"), {number}).open();
         if (!m_query.isEmpty()) {
             m_app.msg().info(QStringLiteral("พบครุภัณฑ์เลขที่ที่ระบุ ในฐานข้อมูล ไม่สามารถทำรายการได้"));
             return;
         }
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("durable"), QStringLiteral("serialno"), m_serial,
+                    QStringLiteral("ไม่พบรายการครุภัณฑ์ จากSerial Number ที่ระบุ"));
         m_query
             .set(QStringLiteral("insert into durable2(durid,status_id,serialno,durtypeid,"
                                 "durgroupid)\nvalues(?,?,?,?,?)"),

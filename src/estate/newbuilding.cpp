@@ -5,6 +5,7 @@
 #include "data/values.h"
 #include "estate/buildingfields.h"
 #include "estate/buildingregister.h"
+#include "ui/heldrow.h"
 
 #include "ui_newbuilding.h"
 
@@ -43,7 +44,9 @@ void NewBuilding::save()
         m_app.msg().info(buildingFieldsMissingText);
         return;
     }
-    m_app.handle([&] {
+    // On a site another program deleted, the window closes; the lists show it gone.
+    const auto whenGone = [this] { closeWindow(); };
+    m_app.handle(whenGone, [&] {
         if (buildingUseTaken(m_query, b.use, m_locateId)) {
             m_app.msg().info(buildingUseTakenText);
             return;
@@ -52,6 +55,8 @@ void NewBuilding::save()
         const double size = data::decimalNumber(b.size.trimmed());
 
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("land_locate"), QStringLiteral("locate_id"),
+                    m_locateId, QStringLiteral("ไม่มีรายการ"));
         m_query
             .set(QStringLiteral("insert into building(building_name,building_name_key,get_by,"
                                 "price,b_size,column_shape,fall,b_back,floor,shape,locate_id)\n"

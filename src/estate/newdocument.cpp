@@ -3,6 +3,7 @@
 #include "data/values.h"
 #include "estate/documentfields.h"
 #include "estate/landregister.h"
+#include "ui/heldrow.h"
 
 #include "ui_newdocument.h"
 
@@ -38,7 +39,9 @@ void NewDocument::save()
         m_app.msg().info(QStringLiteral("กรุณากรอกเลขที่หนังสืออ้างอิง"));
         return;
     }
-    m_app.handle([&] {
+    // On a site another program deleted, the window closes; the lists show it gone.
+    const auto whenGone = [this] { closeWindow(); };
+    m_app.handle(whenGone, [&] {
         if (documentNumberTaken(m_query, doc.number)) {
             m_app.msg().info(documentNumberTakenText(doc.number));
             return;
@@ -49,6 +52,8 @@ void NewDocument::save()
         const double price = data::amountOrZero(doc.price.trimmed());
 
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("land_locate"), QStringLiteral("locate_id"),
+                    m_locateId, QStringLiteral("ไม่มีรายการ"));
         m_query
             .set(QStringLiteral("insert into locate_doc(locate_id,doc_id,rai,ngan,tarangwa,price)\n"
                                 "values(?,?,?,?,?,?)"),

@@ -22,6 +22,12 @@ const QString typesSql =
     QStringLiteral("select * from invtype where invgroupid = ?\norder by invtypename_key");
 // What the window says of an item another program deleted since the list showed it.
 const QString itemNotFound = QStringLiteral("ไม่พบวัสดุจากเลขที่ที่ระบุ");
+
+// The statement that looks for a typed name among the rows of table.
+QString presentSql(const QString& table, const QString& column)
+{
+    return QStringLiteral("select * from %1 where %2 = ?").arg(table, column);
+}
 } // namespace
 
 MaterialCatalogue::MaterialCatalogue(ui::App& app)
@@ -153,8 +159,7 @@ QString MaterialCatalogue::nameRefusal(const QString& name, const QString& table
                                        const QString& column, const QString& empty,
                                        const QString& tooLong, const QString& present)
 {
-    return data::nameRefusal(m_query, name, empty, tooLong, present,
-                             QStringLiteral("select * from %1 where %2 = ?").arg(table, column),
+    return data::nameRefusal(m_query, name, empty, tooLong, present, presentSql(table, column),
                              {name});
 }
 
@@ -167,16 +172,24 @@ void MaterialCatalogue::addGroup()
             m_app.msg()
                 .input(QStringLiteral("เพิ่มรายชื่อกลุ่มวัสดุ"), QStringLiteral("กลุ่มวัสดุ"), QString())
                 .trimmed();
-        const QString refusal =
-            nameRefusal(name, QStringLiteral("invgroup"), QStringLiteral("invgroupname"),
-                        QStringLiteral("กรุณากรอกชื่อกลุ่มวัสดุ"),
-                        QStringLiteral("ชื่อกลุ่มวัสดุมีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
-                        QStringLiteral("พบชื่อกลุ่มวัสดุที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"));
+        const QString present = QStringLiteral("พบชื่อกลุ่มวัสดุที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้");
+        const QString refusal = nameRefusal(
+            name, QStringLiteral("invgroup"), QStringLiteral("invgroupname"),
+            QStringLiteral("กรุณากรอกชื่อกลุ่มวัสดุ"),
+            QStringLiteral("ชื่อกลุ่มวัสดุมีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"), present);
         if (!refusal.isEmpty()) {
             m_app.msg().info(refusal);
             return;
         }
         data::Transaction t(m_app.db());
+        // Another program may have added the name since it was looked for.
+        if (data::nameAddedMeanwhile(
+                m_query, QStringLiteral("invgroup"),
+                presentSql(QStringLiteral("invgroup"), QStringLiteral("invgroupname")), {name})) {
+            t.rollback();
+            m_app.msg().info(present);
+            return;
+        }
         m_query
             .set(QStringLiteral("insert into invgroup(invgroupname,invgroupname_key) values(?,?)"),
                  {name, data::thaiSortKey(name)})
@@ -274,22 +287,34 @@ void MaterialCatalogue::addType()
     }
     if (!m_pane->write())
         return;
-    m_app.handle([&] {
+    // On a group another program deleted, the boxes and the list show it gone.
+    const auto whenGone = [this] { forgetGroup(); };
+    m_app.handle(whenGone, [&] {
         const QString name =
             m_app.msg()
                 .input(QStringLiteral("เพิ่มรายชื่อประเภทวัสดุ"), QStringLiteral("ประเภทวัสดุ"), QString())
                 .trimmed();
         // A type name is unique over all groups.
-        const QString refusal =
-            nameRefusal(name, QStringLiteral("invtype"), QStringLiteral("invtypename"),
-                        QStringLiteral("กรุณากรอกชื่อประเภทวัสดุ"),
-                        QStringLiteral("ชื่อประเภทวัสดุมีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
-                        QStringLiteral("พบชื่อประเภทวัสดุที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"));
+        const QString present = QStringLiteral("พบชื่อประเภทวัสดุที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้");
+        const QString refusal = nameRefusal(
+            name, QStringLiteral("invtype"), QStringLiteral("invtypename"),
+            QStringLiteral("กรุณากรอกชื่อประเภทวัสดุ"),
+            QStringLiteral("ชื่อประเภทวัสดุมีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"), present);
         if (!refusal.isEmpty()) {
             m_app.msg().info(refusal);
             return;
         }
         data::Transaction t(m_app.db());
+        // Another program may have added the name since it was looked for.
+        if (data::nameAddedMeanwhile(
+                m_query, QStringLiteral("invtype"),
+                presentSql(QStringLiteral("invtype"), QStringLiteral("invtypename")), {name})) {
+            t.rollback();
+            m_app.msg().info(present);
+            return;
+        }
+        ui::holdRow(m_app.db(), QStringLiteral("invgroup"), QStringLiteral("invgroupid"), m_groupId,
+                    QStringLiteral("กรุณาเลือกกลุ่มวัสดุที่ต้องการ"));
         m_query
             .set(QStringLiteral("insert into invtype(invtypename,invtypename_key,invgroupid) "
                                 "values(?,?,?)"),

@@ -5,6 +5,7 @@
 #include "data/values.h"
 #include "materials/materialcatalogue.h"
 #include "materials/materialfields.h"
+#include "ui/heldrow.h"
 
 #include "ui_newmaterial.h"
 
@@ -67,7 +68,9 @@ void NewMaterial::typeChanged()
 
 void NewMaterial::save()
 {
-    m_app.handle([&] {
+    // On a group or type another program deleted, the window closes; the lists show it gone.
+    const auto whenGone = [this] { closeWindow(); };
+    m_app.handle(whenGone, [&] {
         MaterialEntry item = m_ui->fields->entry();
         item.name = item.name.trimmed();
         item.unit = item.unit.trimmed();
@@ -91,6 +94,10 @@ void NewMaterial::save()
         const qint64 net = data::wholeNumber(item.onHand.trimmed());
 
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("invgroup"), QStringLiteral("invgroupid"), m_groupId,
+                    QStringLiteral("กรุณาเลือกกลุ่มวัสดุที่ต้องการ"));
+        ui::holdRow(m_app.db(), QStringLiteral("invtype"), QStringLiteral("invtypeid"), m_typeId,
+                    QStringLiteral("กรุณากรอกชื่อประเภทวัสดุ"));
         m_query
             .set(
                 QStringLiteral("insert into inv(invname,invname_key,highpoint,lowpoint,unitname,"

@@ -78,16 +78,24 @@ void DivisionPanel::addDivision()
         const QString name = m_app->msg()
                                  .input(QStringLiteral("เพิ่มกอง"), QStringLiteral("กอง"), QString())
                                  .trimmed();
-        const QString refused = data::nameRefusal(
-            *m_query, name, QStringLiteral("กรุณากรอกชื่อกอง"),
-            QStringLiteral("ชื่อกองมีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
-            QStringLiteral("พบชื่อกองที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"),
-            QStringLiteral("select * from departgroup where deptgroupname = ?"), {name});
+        const QString present = QStringLiteral("พบชื่อกองที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้");
+        const QString presentSql =
+            QStringLiteral("select * from departgroup where deptgroupname = ?");
+        const QString refused =
+            data::nameRefusal(*m_query, name, QStringLiteral("กรุณากรอกชื่อกอง"),
+                              QStringLiteral("ชื่อกองมีความยาวเกิน 30 ตัวอักษร ไม่สามารถทำรายการได้"),
+                              present, presentSql, {name});
         if (!refused.isEmpty()) {
             m_app->msg().info(refused);
             return;
         }
         data::Transaction t(m_app->db());
+        // Another program may have added the name since it was looked for.
+        if (data::nameAddedMeanwhile(*m_query, QStringLiteral("departgroup"), presentSql, {name})) {
+            t.rollback();
+            m_app->msg().info(present);
+            return;
+        }
         m_query
             ->set(QStringLiteral("insert into departgroup(deptgroupname,deptgroupname_key) "
                                  "values(?,?)"),
@@ -190,23 +198,35 @@ void DivisionPanel::addDepartment()
         m_app->msg().info(QStringLiteral("กรุณาเลือกกอง"));
         return;
     }
-    m_app->handle([&] {
+    // On a division another program deleted, the boxes and the host's list show it gone.
+    const auto whenGone = [this] { divisionGone(); };
+    m_app->handle(whenGone, [&] {
         const QString name =
             m_app->msg()
                 .input(QStringLiteral("เพิ่มรายชื่อหน่วยงาน"), QStringLiteral("หน่วยงาน"), QString())
                 .trimmed();
         // A name is unique within its division; another division may have it too.
+        const QString present = QStringLiteral("พบชื่อหน่วยงานที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้");
+        const QString presentSql =
+            QStringLiteral("select * from department where deptname = ? and deptgroupid = ?");
         const QString refused = data::nameRefusal(
             *m_query, name, QStringLiteral("กรุณากรอกชื่อหน่วยงาน"),
-            QStringLiteral("ชื่อหน่วยงานมีความยาวมากกว่า 30 ตัวอักษร ไม่สามารถทำรายการได้"),
-            QStringLiteral("พบชื่อหน่วยงานที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"),
-            QStringLiteral("select * from department where deptname = ? and deptgroupid = ?"),
-            {name, m_divisionId});
+            QStringLiteral("ชื่อหน่วยงานมีความยาวมากกว่า 30 ตัวอักษร ไม่สามารถทำรายการได้"), present,
+            presentSql, {name, m_divisionId});
         if (!refused.isEmpty()) {
             m_app->msg().info(refused);
             return;
         }
         data::Transaction t(m_app->db());
+        // Another program may have added the name since it was looked for.
+        if (data::nameAddedMeanwhile(*m_query, QStringLiteral("department"), presentSql,
+                                     {name, m_divisionId})) {
+            t.rollback();
+            m_app->msg().info(present);
+            return;
+        }
+        ui::holdRow(m_app->db(), QStringLiteral("departgroup"), QStringLiteral("deptgroupid"),
+                    m_divisionId, QStringLiteral("กรุณาเลือกกอง"));
         m_query
             ->set(QStringLiteral("insert into department(deptname,deptname_key,deptgroupid) "
                                  "values(?,?,?)"),

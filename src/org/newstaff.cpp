@@ -4,6 +4,7 @@
 #include "data/sortkey.h"
 #include "org/stafffields.h"
 #include "org/staffregister.h"
+#include "ui/heldrow.h"
 
 #include "ui_newstaff.h"
 
@@ -39,13 +40,20 @@ void NewStaff::save()
         return;
     }
     bool saved = false;
-    m_app.handle([&] {
+    // On a division or department another program deleted, the window closes; the lists show it
+    // gone.
+    const auto whenGone = [this] { closeWindow(); };
+    m_app.handle(whenGone, [&] {
         m_query.set(QStringLiteral("select * from employee where empname = ?"), {e.name}).open();
         if (!m_query.isEmpty()) {
             m_app.msg().info(QStringLiteral("รายชื่อเจ้าหน้าที่คนนี้มีอยู่ในฐานข้อมูล ไม่สามารถทำรายการได้"));
             return;
         }
         data::Transaction t(m_app.db());
+        ui::holdRow(m_app.db(), QStringLiteral("departgroup"), QStringLiteral("deptgroupid"),
+                    divisionId, QStringLiteral("กรุณาเลือกกอง"));
+        ui::holdRow(m_app.db(), QStringLiteral("department"), QStringLiteral("deptid"),
+                    departmentId, QStringLiteral("กรุณาเลือกหน่วยงาน"));
         m_query
             .set(QStringLiteral("insert into employee(empname,empname_key,empphone,empposition,"
                                 "deptgroupid,deptid,u_type_id)\nvalues(?,?,?,?,?,?,0)"),

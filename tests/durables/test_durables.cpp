@@ -135,6 +135,8 @@ private slots:
     void failedLastStatementChangesNothing();
     void rowDeletedByAnotherProgram_data();
     void rowDeletedByAnotherProgram();
+    void addUnderParentDeletedByAnotherProgram_data();
+    void addUnderParentDeletedByAnotherProgram();
 };
 
 void TestDurables::opensOnFirstGroupAndTypeInThaiOrder()
@@ -1010,6 +1012,71 @@ void TestDurables::rowDeletedByAnotherProgram()
     QVERIFY2(!shown.contains(gone), qPrintable(shown.join(", ")));
     if (op == "pane") // what was typed about the deleted model is gone with it
         QVERIFY(fx.text("dur_info_frm/dur_name") != "เครื่องพิมพ์สี");
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestDurables::addUnderParentDeletedByAnotherProgram_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("behind"); // what another program deleted while the window showed it
+    QTest::addColumn<QString>("message");
+    // Only the row itself goes: its types, models and items stay.
+    const QString group = "delete from durablegroup where durgroupid = '0002'";
+    const QString type = "delete from durabletype where durtypeid = '0004'";
+    const QString model = "delete from durable where serialno = 'PR-1'";
+    QTest::newRow("type under a deleted group") << "add type" << group << chooseGroup;
+    QTest::newRow("model under a deleted group") << "add model" << group << chooseGroup;
+    QTest::newRow("model under a deleted type") << "add model" << type << chooseType;
+    QTest::newRow("item of a deleted model")
+        << "add item" << model << "ไม่พบรายการครุภัณฑ์ จากSerial Number ที่ระบุ";
+}
+
+// An add under a group, type or model that another program deleted while the window showed
+// it writes nothing and says it is not found; the boxes show a deleted group gone, and an
+// add window closes.
+void TestDurables::addUnderParentDeletedByAnotherProgram()
+{
+    QFETCH(QString, op);
+    QFETCH(QString, behind);
+    QFETCH(QString, message);
+    Fixture fx(seed);
+    openRegister(fx);
+    QCOMPARE(fx.text("dur_info_frm/durgr_cbx"), QString("คอมพิวเตอร์"));
+    QCOMPARE(fx.text("dur_info_frm/durtype_cbx"), QString("เครื่องพิมพ์"));
+    QCOMPARE(fx.current(models, serialColumn), QString("PR-1"));
+    QString window;
+    if (op == "add model") {
+        window = "add_dur_frm";
+        fx.click("dur_info_frm/add_dur");
+        fx.type("add_dur_frm/sn_num", "PR-3");
+        fx.type("add_dur_frm/dur_name", "เครื่องพิมพ์สี");
+        fx.type("add_dur_frm/price", "8900");
+        fx.type("add_dur_frm/u_name", "เครื่อง");
+    } else if (op == "add item") {
+        window = "add_dur_item_frm";
+        fx.click("dur_info_frm/add_btn");
+        fx.type("add_dur_item_frm/dur_id", "PR-1-0003");
+    }
+    fx.exec(behind);
+    const QString before = allRows(fx);
+
+    if (op == "add type") {
+        fx.msg.answerInput("เครื่องสแกน");
+        fx.click("dur_info_frm/add_durtype");
+        fx.msg.takeInput();
+    } else {
+        fx.click(window + (op == "add item" ? "/sav_btn" : "/add_btn"));
+    }
+    QCOMPARE(fx.msg.takeInfo(), message);
+    QCOMPARE(allRows(fx), before);
+    if (op == "add type") {
+        // as after the group's delete: no group or type shown, and the group not listed
+        QCOMPARE(fx.text("dur_info_frm/durgr_cbx"), QString());
+        QCOMPARE(fx.text("dur_info_frm/durtype_cbx"), QString());
+        QVERIFY(!fx.items("dur_info_frm/durgr_cbx").contains("คอมพิวเตอร์"));
+    } else {
+        QVERIFY(!fx.window(window)->isVisible());
+    }
     TAVU_CHECK_BOXES(fx);
 }
 

@@ -131,6 +131,7 @@ private slots:
     void failingStatementLeavesAllAsItWas();
     void buildingDeletedByAnotherProgram_data();
     void buildingDeletedByAnotherProgram();
+    void buildingOnSiteDeletedByAnotherProgram();
 };
 
 // The first building gets 0000000001; it is stored on the current site with every box, the
@@ -457,6 +458,26 @@ void TestBuildings::buildingDeletedByAnotherProgram()
     QCOMPARE(fx.msg.takeInfo(), QString("ไม่มีรายการ"));
     QCOMPARE(dump(fx, "building"), before);
     QCOMPARE(fx.column(buildings, useColumn), QStringList{"โรงจอดรถ"});
+    TAVU_CHECK_BOXES(fx);
+}
+
+// A building added on a site that another program deleted while the windows showed it
+// (its buildings left behind) writes nothing, says there is no such entry, and the add
+// window closes.
+void TestBuildings::buildingOnSiteDeletedByAnotherProgram()
+{
+    Fixture fx(seed);
+    openBuildings(fx);
+    QVERIFY(fx.choose(sites, useColumn, "ที่ตั้งสำนักงาน"));
+    fx.click("building_info_frm/add_building");
+    fillBuilding(fx, "add_building_frm", {"โกดัง", "บริจาค", "1200000", "400"});
+    fx.exec("delete from land_locate where locate_id = '000001'");
+    const QString before = dump(fx, "land_locate") + "\n--\n" + dump(fx, "building");
+
+    fx.click("add_building_frm/save_btn");
+    QCOMPARE(fx.msg.takeInfo(), QString("ไม่มีรายการ"));
+    QCOMPARE(dump(fx, "land_locate") + "\n--\n" + dump(fx, "building"), before);
+    QVERIFY(!fx.window("add_building_frm")->isVisible());
     TAVU_CHECK_BOXES(fx);
 }
 

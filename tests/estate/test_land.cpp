@@ -207,6 +207,7 @@ private slots:
     void failingStatementLeavesAllAsItWas();
     void rowDeletedByAnotherProgram_data();
     void rowDeletedByAnotherProgram();
+    void documentUnderSiteDeletedByAnotherProgram();
 };
 
 // The first site gets 000001 and its boundary row the same id; the lengths are numbers;
@@ -827,6 +828,28 @@ void TestLand::rowDeletedByAnotherProgram()
     QCOMPARE(estateRows(fx), before);
     const QStringList shown = fx.column(grid, title);
     QVERIFY2(!shown.contains(gone), qPrintable(shown.join(", ")));
+    TAVU_CHECK_BOXES(fx);
+}
+
+// A title document added under a site that another program deleted while the windows
+// showed it (its documents left behind) writes nothing, says there is no such entry, the
+// add window closes and the list no longer shows the site.
+void TestLand::documentUnderSiteDeletedByAnotherProgram()
+{
+    Fixture fx(seed);
+    openLand(fx);
+    QVERIFY(fx.choose(sites, useColumn, "ที่ตั้งสำนักงาน"));
+    fx.click("land_info_frm/add_doc");
+    fillDocument(fx, "add_doc_frm", {"1003", "1", "0", "0", "100000"});
+    fx.exec("delete from land_locate where locate_id = '000001'");
+    const QString before = estateRows(fx);
+
+    fx.click("add_doc_frm/save_btn");
+    QCOMPARE(fx.msg.takeInfo(), QString("ไม่มีรายการ"));
+    QCOMPARE(estateRows(fx), before);
+    QVERIFY(!fx.window("add_doc_frm")->isVisible());
+    const QStringList shown = fx.column(sites, useColumn);
+    QVERIFY2(!shown.contains("ที่ตั้งสำนักงาน"), qPrintable(shown.join(", ")));
     TAVU_CHECK_BOXES(fx);
 }
 

@@ -103,6 +103,8 @@ private slots:
     void newItemNameNeverSplitsACharacter();
     void rowDeletedByAnotherProgram_data();
     void rowDeletedByAnotherProgram();
+    void addUnderParentDeletedByAnotherProgram_data();
+    void addUnderParentDeletedByAnotherProgram();
 };
 
 void TestCatalogue::menuOpensTheCatalogue()
@@ -1217,6 +1219,63 @@ void TestCatalogue::rowDeletedByAnotherProgram()
     QVERIFY2(!shown.contains(gone), qPrintable(shown.join(", ")));
     if (op == "pane") // what was typed about the deleted item is gone with it
         QVERIFY(fx.text("inv_info_frm/inv_name") != "สีเทียน");
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestCatalogue::addUnderParentDeletedByAnotherProgram_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("behind"); // what another program deleted while the window showed it
+    QTest::addColumn<QString>("message");
+    // only the group's or the type's own row goes; its types and items stay
+    const QString group = "delete from invgroup where invgroupid = '0002'";
+    const QString type = "delete from invtype where invtypeid = '05'";
+    QTest::newRow("type under a deleted group") << "add type" << group << "กรุณาเลือกกลุ่มวัสดุที่ต้องการ";
+    QTest::newRow("item under a deleted group") << "add item" << group << "กรุณาเลือกกลุ่มวัสดุที่ต้องการ";
+    QTest::newRow("item under a deleted type") << "add item" << type << "กรุณากรอกชื่อประเภทวัสดุ";
+}
+
+// An add under a group or type that another program deleted while the window showed it
+// writes nothing and says the group or type is not found; the catalogue's boxes show the
+// group gone, and the add window closes.
+void TestCatalogue::addUnderParentDeletedByAnotherProgram()
+{
+    QFETCH(QString, op);
+    QFETCH(QString, behind);
+    QFETCH(QString, message);
+    Fixture fx(seed);
+    auto& w = openCatalogue(fx);
+    QCOMPARE(w.currentGroupId(), QString("0002"));
+    QCOMPARE(w.currentTypeId(), QString("05"));
+    if (op == "add item") {
+        fx.click("inv_info_frm/add_inv");
+        fx.type("add_inv_frm/inv_name", "สีเทียน");
+        fx.type("add_inv_frm/max_val", "40");
+        fx.type("add_inv_frm/min_val", "4");
+        fx.type("add_inv_frm/net_val", "12");
+        fx.type("add_inv_frm/u_name", "กล่อง");
+        fx.type("add_inv_frm/u_price", "30");
+    }
+    fx.exec(behind);
+    const QString before = catalogueRows(fx);
+
+    if (op == "add type") {
+        fx.msg.answerInput("สีน้ำ");
+        fx.click("inv_info_frm/add_invtype");
+        fx.msg.takeInput();
+    } else {
+        fx.click("add_inv_frm/add_btn");
+    }
+    QCOMPARE(fx.msg.takeInfo(), message);
+    QCOMPARE(catalogueRows(fx), before);
+    if (op == "add type") {
+        // as after the group's delete: no group chosen, and it is not listed
+        QCOMPARE(w.currentGroupId(), QString());
+        QCOMPARE(fx.text("inv_info_frm/invgr_cbx"), QString());
+        QVERIFY(!fx.items("inv_info_frm/invgr_cbx").contains("เครื่องเขียน"));
+    } else {
+        QVERIFY(!fx.window("add_inv_frm")->isVisible());
+    }
     TAVU_CHECK_BOXES(fx);
 }
 

@@ -114,6 +114,8 @@ private slots:
     void search();
     void rowDeletedByAnotherProgram_data();
     void rowDeletedByAnotherProgram();
+    void addUnderParentDeletedByAnotherProgram_data();
+    void addUnderParentDeletedByAnotherProgram();
 };
 
 void TestStaff::menuOpensTheStaffWindow()
@@ -1133,6 +1135,63 @@ void TestStaff::rowDeletedByAnotherProgram()
     QCOMPARE(orgRows(fx), before);
     const QStringList shown = title.isEmpty() ? fx.items(shownIn) : fx.column(shownIn, title);
     QVERIFY2(!shown.contains(gone), qPrintable(shown.join(", ")));
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestStaff::addUnderParentDeletedByAnotherProgram_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("behind"); // what another program deleted while the window showed it
+    QTest::addColumn<QString>("message");
+    // Only the row itself goes: its departments and staff stay.
+    const QString division = "delete from departgroup where deptgroupid = '02'";
+    const QString department = "delete from department where deptid = '0002'";
+    QTest::newRow("department under a deleted division")
+        << "add department" << division << "กรุณาเลือกกอง";
+    QTest::newRow("member under a deleted division") << "add member" << division << "กรุณาเลือกกอง";
+    QTest::newRow("member under a deleted department")
+        << "add member" << department << "กรุณาเลือกหน่วยงาน";
+}
+
+// An add under a division or department that another program deleted while the window
+// showed it writes nothing and says it is not found; the staff window's boxes show a
+// deleted division gone, and the add window closes.
+void TestStaff::addUnderParentDeletedByAnotherProgram()
+{
+    QFETCH(QString, op);
+    QFETCH(QString, behind);
+    QFETCH(QString, message);
+    Fixture fx(seed);
+    openStaff(fx);
+    fx.pick("emp_info_frm/deptgr_cbx", "กองคลัง");
+    if (op == "add member") {
+        fx.click("emp_info_frm/add_btn");
+        fx.type("add_emp2_frm/emp_name", "มานี มีนา");
+        fx.type("add_emp2_frm/phone", "");
+        fx.type("add_emp2_frm/emp_post", "นักบัญชี");
+        fx.pick("add_emp2_frm/gr_cbx", "กองคลัง");
+        fx.pick("add_emp2_frm/dept_cbx", "งานบัญชี");
+    }
+    fx.exec(behind);
+    const QString before = orgRows(fx);
+
+    if (op == "add department") {
+        fx.msg.answerInput("งานงบประมาณ");
+        fx.click("emp_info_frm/add_dept");
+        fx.msg.takeInput();
+    } else {
+        fx.click("add_emp2_frm/save_btn");
+    }
+    QCOMPARE(fx.msg.takeInfo(), message);
+    QCOMPARE(orgRows(fx), before);
+    if (op == "add department") {
+        // as after the division's delete: none shown, and it is not listed
+        QCOMPARE(fx.text("emp_info_frm/deptgr_cbx"), QString());
+        QCOMPARE(fx.text("emp_info_frm/dept_cbx"), QString());
+        QVERIFY(!fx.items("emp_info_frm/deptgr_cbx").contains("กองคลัง"));
+    } else {
+        QVERIFY(!fx.window("add_emp2_frm")->isVisible());
+    }
     TAVU_CHECK_BOXES(fx);
 }
 

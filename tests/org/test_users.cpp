@@ -116,6 +116,8 @@ private slots:
     void suppliesOfficerLogsInWithoutUserWindow();
     void memberDeletedByAnotherProgram_data();
     void memberDeletedByAnotherProgram();
+    void addUnderParentDeletedByAnotherProgram_data();
+    void addUnderParentDeletedByAnotherProgram();
 };
 
 void TestUsers::listShowsLoginAndKindNeverThePassword()
@@ -760,6 +762,41 @@ void TestUsers::memberDeletedByAnotherProgram()
     QCOMPARE(fx.msg.takeInfo(), QString("ไม่พบรายชื่อเจ้าหน้าที่จากเลขที่ที่ระบุ ไม่สามารถทำรายการได้"));
     QCOMPARE(staffRows(fx), before);
     QCOMPARE(fx.column(list, idColumn), QStringList({"010001", "020002"}));
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestUsers::addUnderParentDeletedByAnotherProgram_data()
+{
+    QTest::addColumn<QString>("behind"); // what another program deleted while the window showed it
+    QTest::addColumn<QString>("message");
+    QTest::newRow("division") << "delete from departgroup where deptgroupid = '02'"
+                              << "กรุณาเลือกกอง";
+    QTest::newRow("department") << "delete from department where deptid = '0002'"
+                                << "กรุณาเลือกหน่วยงาน";
+}
+
+// A new user under a division or department that another program deleted while the add
+// window showed it: neither the member nor the login is written, the window says which is
+// not found and closes.
+void TestUsers::addUnderParentDeletedByAnotherProgram()
+{
+    QFETCH(QString, behind);
+    QFETCH(QString, message);
+    Fixture fx(seed);
+    openAdd(fx);
+    fill(fx, "add_emp_frm", "มานี มีนา", "", "นักวิชาการเงิน");
+    fx.pick("add_emp_frm/gr_cbx", "กองคลัง");
+    fx.pick("add_emp_frm/dept_cbx", "งานบัญชี");
+    fx.pick("add_emp_frm/u_type", "เจ้าหน้าที่พัสดุ");
+    fx.type("add_emp_frm/u_name", "manee");
+    fx.type("add_emp_frm/u_pass", "pw");
+    fx.exec(behind);
+    const QString before = staffRows(fx);
+
+    fx.click("add_emp_frm/save_btn");
+    QCOMPARE(fx.msg.takeInfo(), message);
+    QCOMPARE(staffRows(fx), before);
+    QVERIFY(!fx.window("add_emp_frm")->isVisible());
     TAVU_CHECK_BOXES(fx);
 }
 

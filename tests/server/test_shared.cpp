@@ -1,7 +1,8 @@
 // Two programs on the same server registers at once: each officer's staged lines are their
-// own, the last units of a material are issued once, an item is lent once, and two adds
-// get two ids. A third connection, on a thread of its own, stands for the other program
-// in the middle of its write, holding the rows it changed until it commits.
+// own, the last units of a material are issued once, an item is lent once, two adds get
+// two ids, and a group, type, division or department name is added once. A third connection, on a
+// thread of its own, stands for the other program in the middle of its write, holding the rows it
+// changed until it commits.
 
 #include "data/database.h"
 #include "data/numbering.h"
@@ -127,6 +128,8 @@ private slots:
     void twoAddsGetTwoIds();
     void documentIdSavedOnce();
     void lastJobPricedFreesTheItem();
+    void nameAddedOnce_data();
+    void nameAddedOnce();
 };
 
 // The admin and the clerk each write an issue at once: neither sees, removes nor saves the
@@ -342,6 +345,103 @@ void TestShared::lastJobPricedFreesTheItem()
     }
     QCOMPARE(admin.count("durablerepair3", "durid = 'PC-R' and price > 0"), 2);
     QCOMPARE(admin.scalar("select status_id from durable2 where durid = 'PC-R'").toInt(), 1);
+    TAVU_CHECK_BOXES(admin);
+}
+
+void TestShared::nameAddedOnce_data()
+{
+    QTest::addColumn<QString>("parent"); // a row the window adds under; "" for none
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("pick"); // a box and the name picked in it first, if any
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("nameColumn");
+    QTest::addColumn<QString>("otherInsert"); // the other program's add of the same name
+    QTest::addColumn<QString>("present");
+    const QString materialGroup = "insert into invgroup(invgroupid,invgroupname) "
+                                  "values('0001','วัสดุสำนักงาน')";
+    const QString durableGroup = "insert into durablegroup(durgroupid,durgroupname) "
+                                 "values('0001','คอมพิวเตอร์')";
+    QTest::newRow("material group")
+        << ""
+        << "main_frm/inv_info" << QStringList() << "inv_info_frm/add_invgr"
+        << "invgroup"
+        << "invgroupname"
+        << "insert into invgroup(invgroupid,invgroupname) values('0009','ชื่อเดียวกัน')"
+        << "พบชื่อกลุ่มวัสดุที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้";
+    QTest::newRow("material type")
+        << materialGroup << "main_frm/inv_info" << QStringList() << "inv_info_frm/add_invtype"
+        << "invtype"
+        << "invtypename"
+        << "insert into invtype(invtypeid,invtypename,invgroupid) "
+           "values('09','ชื่อเดียวกัน','0001')"
+        << "พบชื่อประเภทวัสดุที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้";
+    QTest::newRow("durable group")
+        << ""
+        << "main_frm/dur_info" << QStringList() << "dur_info_frm/add_durgr"
+        << "durablegroup"
+        << "durgroupname"
+        << "insert into durablegroup(durgroupid,durgroupname) values('0009','ชื่อเดียวกัน')"
+        << "พบชื่อกลุ่มข้อมูลที่ระบบ ไม่สามารถทำรายการได้";
+    QTest::newRow("durable type") << durableGroup << "main_frm/dur_info" << QStringList()
+                                  << "dur_info_frm/add_durtype"
+                                  << "durabletype"
+                                  << "durtypename"
+                                  << "insert into durabletype(durtypeid,durtypename,durgroupid) "
+                                     "values('0009','ชื่อเดียวกัน','0001')"
+                                  << "พบชื่อประเภทครุภัณฑ์นี้ในฐานข้อมูล ไม่สามารถทำรายการได้";
+    QTest::newRow("division")
+        << ""
+        << "main_frm/emp_info" << QStringList() << "emp_info_frm/add_deptgr"
+        << "departgroup"
+        << "deptgroupname"
+        << "insert into departgroup(deptgroupid,deptgroupname) values('09','ชื่อเดียวกัน')"
+        << "พบชื่อกองที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้";
+    // under the first-use division
+    QTest::newRow("department")
+        << ""
+        << "main_frm/emp_info" << QStringList{"emp_info_frm/deptgr_cbx", "สำนักงานเลขานุการ"}
+        << "emp_info_frm/add_dept"
+        << "department"
+        << "deptname"
+        << "insert into department(deptid,deptname,deptgroupid) values('0009','ชื่อเดียวกัน','01')"
+        << "พบชื่อหน่วยงานที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้";
+}
+
+// While another program adds a group, type, division or department and has not yet
+// committed, the window's add of the same name passes the look before its transaction,
+// then waits for the other program, finds the name and is refused: one row has it.
+void TestShared::nameAddedOnce()
+{
+    QFETCH(QString, parent);
+    QFETCH(QString, menu);
+    QFETCH(QStringList, pick);
+    QFETCH(QString, button);
+    QFETCH(QString, table);
+    QFETCH(QString, nameColumn);
+    QFETCH(QString, otherInsert);
+    QFETCH(QString, present);
+    Fixture admin([&](Fixture& fx) {
+        seed(fx);
+        if (!parent.isEmpty())
+            fx.exec(parent);
+    });
+    admin.click(menu);
+    if (!pick.isEmpty())
+        admin.pick(pick[0], pick[1]);
+    const int before = admin.count(table);
+    admin.msg.answerInput("ชื่อเดียวกัน");
+    {
+        OtherProgram other(
+            admin.serverAddress(),
+            {"select pg_advisory_xact_lock(hashtext('" + table + "'))", otherInsert});
+        admin.click(button);
+    }
+    const QString asked = admin.msg.takeInput();
+    QVERIFY2(!asked.startsWith('<'), qPrintable(asked));
+    QCOMPARE(admin.msg.takeInfo(), present);
+    QCOMPARE(admin.count(table), before + 1);
+    QCOMPARE(admin.count(table, nameColumn + " = ?", {QString("ชื่อเดียวกัน")}), 1);
     TAVU_CHECK_BOXES(admin);
 }
 

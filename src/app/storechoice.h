@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/database.h"
+
 #include <QString>
 
 namespace app {
@@ -20,8 +22,6 @@ StoreChoice savedStoreChoice();
 // False with the reason in *error when the settings cannot be written.
 bool saveStoreChoice(const StoreChoice& choice, QString* error);
 
-// The environment variable that gives the server's password to a start nobody attends;
-// when it is set (even empty) no password is asked.
-inline const char* const serverPasswordVariable = "TAVU_SERVER_PASSWORD";
+using data::serverPasswordVariable;
 
 } // namespace app

@@ -82,6 +82,10 @@ private:
 // own tools do that, by its administrator.
 QString serverCopyText();
 
+// The environment variable that gives the server's password to a start nobody attends
+// (the program's or the copy tool's); when it is set, even empty, no password is asked.
+inline const char* const serverPasswordVariable = "TAVU_SERVER_PASSWORD";
+
 // The parts of a server address postgresql://user@host[:port]/database; valid() is false
 // when the address is not of that form.
 struct ServerAddress {

@@ -176,8 +176,8 @@ QString nameRefusal(Query& q, const QString& name, const QString& empty, const Q
     return {};
 }
 
-bool nameAddedMeanwhile(Query& q, const QString& table, const QString& presentSql,
-                        const QVariantList& values)
+bool addedMeanwhile(Query& q, const QString& table, const QString& presentSql,
+                    const QVariantList& values)
 {
     takeTurn(q, table);
     q.set(presentSql, values).open();

@@ -89,12 +89,12 @@ void takeTurn(Query& q, const QString& what);
 QString nameRefusal(Query& q, const QString& name, const QString& empty, const QString& tooLong,
                     const QString& present, const QString& presentSql, const QVariantList& values);
 
-// Looks for the typed name once more inside the adding handler's transaction, before its
-// insert: takes the turn of the handlers that add to table first, so on a server another
-// program's add of the same name, if it came first, is committed and found here. True
-// when the statement that looks for it (the one nameRefusal ran) finds a row. Throws
-// DbError.
-bool nameAddedMeanwhile(Query& q, const QString& table, const QString& presentSql,
-                        const QVariantList& values);
+// Looks once more, inside the adding handler's transaction and before its insert, for
+// what it is about to add (a typed name, a document id): takes the turn of the handlers
+// that add to table first, so on a server another program's add of the same, if it came
+// first, is committed and found here. True when presentSql (the statement that looked for
+// it before) finds a row. Throws DbError.
+bool addedMeanwhile(Query& q, const QString& table, const QString& presentSql,
+                    const QVariantList& values);
 
 } // namespace data

@@ -6,6 +6,8 @@
 #include "data/errors.h"
 #include "data/statement.h"
 
+#include <QList>
+#include <QPair>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -32,20 +34,15 @@ QString notOursText(const ServerAddress& a)
 // ever moves forward: a count drawn by a program still writing is never given again.
 void keepCountsAhead(QSqlQuery& q)
 {
-    runStatement(q,
-                 QStringLiteral("select table_name from information_schema.columns "
-                                "where table_schema = current_schema() and column_name = 'count' "
-                                "and is_identity = 'YES'"));
-    QStringList numbered;
+    runStatement(q, QStringLiteral("select table_name, pg_get_serial_sequence(table_name, 'count') "
+                                   "from information_schema.columns "
+                                   "where table_schema = current_schema() "
+                                   "and column_name = 'count' and is_identity = 'YES'"));
+    QList<QPair<QString, QString>> numbered;
     while (q.next())
-        numbered << q.value(0).toString();
+        numbered.append({q.value(0).toString(), q.value(1).toString()});
     q.finish();
-    for (const QString& table : numbered) {
-        runStatement(q, QStringLiteral("select pg_get_serial_sequence('%1', 'count')").arg(table));
-        const QString sequence = q.next() ? q.value(0).toString() : QString();
-        q.finish();
-        if (sequence.isEmpty())
-            continue;
+    for (const auto& [table, sequence] : numbered) {
         runStatement(
             q, QStringLiteral("select setval('%1', m) from (select max(count) as m from %2) as t, "
                               "%1 as s where m > s.last_value or (m = s.last_value and "

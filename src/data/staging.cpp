@@ -41,12 +41,10 @@ void Staging::rekey(Query& q, const QString& documentId) const
 bool documentIdFree(Query& q, const QString& headerTable, const QString& idColumn,
                     const QString& id)
 {
-    takeTurn(q, headerTable);
-    q.set(QStringLiteral("select 1 as present from %1 where %2 = ? limit 1")
-              .arg(headerTable, idColumn),
-          {id})
-        .open();
-    return q.isEmpty();
+    return !addedMeanwhile(q, headerTable,
+                           QStringLiteral("select 1 as present from %1 where %2 = ? limit 1")
+                               .arg(headerTable, idColumn),
+                           {id});
 }
 
 } // namespace data

@@ -106,8 +106,7 @@ void DurableGroupPanel::addGroup()
         }
         data::Transaction t(m_app->db());
         // Another program may have added the name since it was looked for.
-        if (data::nameAddedMeanwhile(*m_query, QStringLiteral("durablegroup"), presentSql,
-                                     {name})) {
+        if (data::addedMeanwhile(*m_query, QStringLiteral("durablegroup"), presentSql, {name})) {
             t.rollback();
             m_app->msg().info(present);
             return;
@@ -233,7 +232,7 @@ void DurableGroupPanel::addType()
         }
         data::Transaction t(m_app->db());
         // Another program may have added the name since it was looked for.
-        if (data::nameAddedMeanwhile(*m_query, QStringLiteral("durabletype"), presentSql, {name})) {
+        if (data::addedMeanwhile(*m_query, QStringLiteral("durabletype"), presentSql, {name})) {
             t.rollback();
             m_app->msg().info(present);
             return;

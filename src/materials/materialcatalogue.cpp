@@ -183,7 +183,7 @@ void MaterialCatalogue::addGroup()
         }
         data::Transaction t(m_app.db());
         // Another program may have added the name since it was looked for.
-        if (data::nameAddedMeanwhile(
+        if (data::addedMeanwhile(
                 m_query, QStringLiteral("invgroup"),
                 presentSql(QStringLiteral("invgroup"), QStringLiteral("invgroupname")), {name})) {
             t.rollback();
@@ -306,7 +306,7 @@ void MaterialCatalogue::addType()
         }
         data::Transaction t(m_app.db());
         // Another program may have added the name since it was looked for.
-        if (data::nameAddedMeanwhile(
+        if (data::addedMeanwhile(
                 m_query, QStringLiteral("invtype"),
                 presentSql(QStringLiteral("invtype"), QStringLiteral("invtypename")), {name})) {
             t.rollback();

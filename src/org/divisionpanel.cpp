@@ -91,7 +91,7 @@ void DivisionPanel::addDivision()
         }
         data::Transaction t(m_app->db());
         // Another program may have added the name since it was looked for.
-        if (data::nameAddedMeanwhile(*m_query, QStringLiteral("departgroup"), presentSql, {name})) {
+        if (data::addedMeanwhile(*m_query, QStringLiteral("departgroup"), presentSql, {name})) {
             t.rollback();
             m_app->msg().info(present);
             return;
@@ -219,8 +219,8 @@ void DivisionPanel::addDepartment()
         }
         data::Transaction t(m_app->db());
         // Another program may have added the name since it was looked for.
-        if (data::nameAddedMeanwhile(*m_query, QStringLiteral("department"), presentSql,
-                                     {name, m_divisionId})) {
+        if (data::addedMeanwhile(*m_query, QStringLiteral("department"), presentSql,
+                                 {name, m_divisionId})) {
             t.rollback();
             m_app->msg().info(present);
             return;

@@ -83,8 +83,8 @@ QString readLine(std::FILE* in)
 // terminal without echo; without a terminal, the first line of the standard input.
 QString serverPassword(const QString& address)
 {
-    if (qEnvironmentVariableIsSet("TAVU_SERVER_PASSWORD"))
-        return qEnvironmentVariable("TAVU_SERVER_PASSWORD");
+    if (qEnvironmentVariableIsSet(data::serverPasswordVariable))
+        return qEnvironmentVariable(data::serverPasswordVariable);
     const QString prompt = QStringLiteral("รหัสผ่านของ %1 (password): ").arg(address);
 #ifdef Q_OS_UNIX
     if (std::FILE* tty = std::fopen("/dev/tty", "r+")) {

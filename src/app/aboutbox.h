@@ -14,6 +14,8 @@ namespace app {
 class AboutBox : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "about_frm";
+
     explicit AboutBox(ui::App& app);
     ~AboutBox() override;
 

@@ -18,6 +18,8 @@ class FolderChooser;
 class BackupWindow : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "backup_frm";
+
     explicit BackupWindow(ui::App& app);
     ~BackupWindow() override;
 

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "app/maker.h"
+#include "app/serverwindow.h"
 #include "data/database.h"
 #include "data/dialect.h"
 #include "data/passwords.h"
@@ -50,7 +51,7 @@ LoginWindow::LoginWindow(ui::App& app, MainWindow* main)
     connect(m_ui->can_btn, &QPushButton::clicked, this, &LoginWindow::cancel);
     // Where the registers are kept is chosen here, before anyone logs in to them.
     connect(m_ui->server_btn, &QPushButton::clicked, this,
-            [this] { m_app.showModal(QStringLiteral("server_frm")); });
+            [this] { m_app.showModal<ServerWindow>(); });
 }
 
 LoginWindow::~LoginWindow() = default;

@@ -1,6 +1,55 @@
 #include "app/mainwindow.h"
 
+#include "app/aboutbox.h"
+#include "app/backupwindow.h"
 #include "app/loginwindow.h"
+#include "app/restorewindow.h"
+#include "app/serverwindow.h"
+#include "durables/durablereceiptlist.h"
+#include "durables/durableregister.h"
+#include "durables/editdurable.h"
+#include "durables/loanlist.h"
+#include "durables/newdurable.h"
+#include "durables/newdurableitem.h"
+#include "durables/newdurablereceipt.h"
+#include "durables/newloan.h"
+#include "durables/receiptitem.h"
+#include "estate/buildingregister.h"
+#include "estate/editbuilding.h"
+#include "estate/editdocument.h"
+#include "estate/editsite.h"
+#include "estate/landregister.h"
+#include "estate/newbuilding.h"
+#include "estate/newdocument.h"
+#include "estate/newsite.h"
+#include "materials/editmaterial.h"
+#include "materials/issuelist.h"
+#include "materials/materialcatalogue.h"
+#include "materials/newissue.h"
+#include "materials/newmaterial.h"
+#include "materials/newreceipt.h"
+#include "materials/receiptlist.h"
+#include "org/departmentfinder.h"
+#include "org/editstaff.h"
+#include "org/edituser.h"
+#include "org/newstaff.h"
+#include "org/newuser.h"
+#include "org/staffregister.h"
+#include "org/userregister.h"
+#include "repairs/dispatchlist.h"
+#include "repairs/newdispatch.h"
+#include "repairs/newnotice.h"
+#include "repairs/noticeline.h"
+#include "repairs/noticelist.h"
+#include "repairs/repairreturn.h"
+#include "reports/documentslip.h"
+#include "reports/durablecard.h"
+#include "reports/officesettings.h"
+#include "reports/stockcard.h"
+#include "reports/stockonhand.h"
+#include "suppliers/companyregister.h"
+#include "suppliers/editcompany.h"
+#include "suppliers/newcompany.h"
 
 #include "ui_mainwindow.h"
 
@@ -14,40 +63,26 @@ MainWindow::MainWindow(ui::App& app) : m_ui(std::make_unique<Ui::main_frm>()), m
     move(0, 0);
 
     // Which window each button and menu item opens.
-    const QList<std::pair<QPushButton*, const char*>> buttons{
-        {m_ui->rec_inv_btn, "rec_list_frm"},
-        {m_ui->pay_inv_btn, "pay_list_frm"},
-        {m_ui->rec_dur_btn, "rec_dur_frm"},
-        {m_ui->bor_dur_btn, "bor_list_frm"},
-    };
-    const QList<std::pair<QAction*, const char*>> items{
-        {m_ui->inv_info, "inv_info_frm"},
-        {m_ui->dur_info, "dur_info_frm"},
-        {m_ui->comp_info, "comp_info_frm"},
-        {m_ui->land_info, "land_info_frm"},
-        {m_ui->building_info, "building_info_frm"},
-        {m_ui->emp_info, "emp_info_frm"},
-        {m_ui->user_info_menu, "user_info_frm"},
-        {m_ui->pay_inv, "pay_list_frm"},
-        {m_ui->rec_inv, "rec_list_frm"},
-        {m_ui->rec_dur_menu, "rec_dur_frm"},
-        {m_ui->bor_menu, "bor_list_frm"},
-        {m_ui->rep_info_menu, "rep_info_frm"},
-        {m_ui->rep_menu, "dur_rep_frm"},
-        {m_ui->N1, "about_frm"},
-        {m_ui->back_up, "backup_frm"},
-        {m_ui->rollback_btn, "rollback_frm"},
-    };
-    for (const auto& [button, window] : buttons) {
-        const QString name = QLatin1String(window);
-        m_opens.insert(button, name);
-        connect(button, &QPushButton::clicked, this, [this, name] { open(name); });
-    }
-    for (const auto& [item, window] : items) {
-        const QString name = QLatin1String(window);
-        m_opens.insert(item, name);
-        connect(item, &QAction::triggered, this, [this, name] { open(name); });
-    }
+    opens<materials::ReceiptList>(m_ui->rec_inv_btn);
+    opens<materials::IssueList>(m_ui->pay_inv_btn);
+    opens<durables::DurableReceiptList>(m_ui->rec_dur_btn);
+    opens<durables::LoanList>(m_ui->bor_dur_btn);
+    opens<materials::MaterialCatalogue>(m_ui->inv_info);
+    opens<durables::DurableRegister>(m_ui->dur_info);
+    opens<suppliers::CompanyRegister>(m_ui->comp_info);
+    opens<estate::LandRegister>(m_ui->land_info);
+    opens<estate::BuildingRegister>(m_ui->building_info);
+    opens<org::StaffRegister>(m_ui->emp_info);
+    opens<org::UserRegister>(m_ui->user_info_menu);
+    opens<materials::IssueList>(m_ui->pay_inv);
+    opens<materials::ReceiptList>(m_ui->rec_inv);
+    opens<durables::DurableReceiptList>(m_ui->rec_dur_menu);
+    opens<durables::LoanList>(m_ui->bor_menu);
+    opens<repairs::NoticeList>(m_ui->rep_info_menu);
+    opens<repairs::DispatchList>(m_ui->rep_menu);
+    opens<AboutBox>(m_ui->N1);
+    opens<BackupWindow>(m_ui->back_up);
+    opens<RestoreWindow>(m_ui->rollback_btn);
     connect(m_ui->close_menu, &QAction::triggered, this, &MainWindow::close);
 }
 
@@ -60,23 +95,6 @@ void MainWindow::showLogin()
     login->show();
 }
 
-void MainWindow::showBuiltWindows()
-{
-    for (auto it = m_opens.cbegin(); it != m_opens.cend(); ++it) {
-        const bool built = m_app.window(it.value()) != nullptr;
-        if (auto* a = qobject_cast<QAction*>(it.key()))
-            a->setVisible(built);
-        else if (auto* w = qobject_cast<QWidget*>(it.key()))
-            w->setVisible(built);
-    }
-    for (QMenu* m : {m_ui->info_menu, m_ui->inventory, m_ui->durable, m_ui->ut_01}) {
-        bool any = false;
-        for (QAction* a : m->actions())
-            any = any || a->isVisible();
-        m->menuAction()->setVisible(any);
-    }
-}
-
 void MainWindow::lockUntilLogin() { setEnabled(false); }
 
 void MainWindow::unlockFor(bool managesUsers)
@@ -84,8 +102,6 @@ void MainWindow::unlockFor(bool managesUsers)
     setEnabled(true);
     m_ui->user_info_menu->setEnabled(managesUsers);
 }
-
-void MainWindow::open(const QString& window) { m_app.showModal(window); }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {

@@ -2,8 +2,9 @@
 
 #include "ui/app.h"
 
-#include <QHash>
+#include <QAction>
 #include <QMainWindow>
+#include <QPushButton>
 
 #include <memory>
 
@@ -22,8 +23,6 @@ public:
 
     // Creates and shows the login window, which disables this window until a login.
     void showLogin();
-    // Hides the items and buttons whose windows this build does not have.
-    void showBuiltWindows();
 
     // The login's verdict: nothing can be used until someone logs in; then everything,
     // the system users' register only to a user who may manage them.
@@ -34,11 +33,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void open(const QString& window);
+    // The button or menu item opens window W.
+    template <class W> void opens(QPushButton* button)
+    {
+        connect(button, &QPushButton::clicked, this, [this] { m_app.showModal<W>(); });
+    }
+    template <class W> void opens(QAction* item)
+    {
+        connect(item, &QAction::triggered, this, [this] { m_app.showModal<W>(); });
+    }
 
     std::unique_ptr<Ui::main_frm> m_ui;
     ui::App& m_app;
-    QHash<QObject*, QString> m_opens; // menu item or button -> the window it opens
 };
 
 } // namespace app

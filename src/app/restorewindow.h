@@ -18,6 +18,8 @@ class FolderChooser;
 class RestoreWindow : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "rollback_frm";
+
     explicit RestoreWindow(ui::App& app);
     ~RestoreWindow() override;
 

@@ -20,6 +20,8 @@ namespace app {
 class ServerWindow : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "server_frm";
+
     explicit ServerWindow(ui::App& app);
     ~ServerWindow() override;
 

@@ -55,12 +55,23 @@ namespace app {
 
 namespace {
 
-template <class W> ui::Window* make(ui::App& app) { return new W(app); }
-
 struct StartupWindow {
     const char* name;
-    ui::Window* (*create)(ui::App&);
+    ui::Window* (*make)(ui::App&);
 };
+
+// Makes window W and checks that its form gives the name its class says, so that a
+// class paired with another form stops the program at its start.
+template <class W> ui::Window* make(ui::App& app)
+{
+    auto* w = new W(app);
+    if (w->objectName() != QLatin1String(W::formName))
+        qFatal("The form of %s is %s, not %s", W::staticMetaObject.className(),
+               qPrintable(w->objectName()), W::formName);
+    return w;
+}
+
+template <class W> constexpr StartupWindow window() { return {W::formName, make<W>}; }
 
 // The windows in start-up order; a window may use those before it.
 //  1 inv_info_frm       2 add_inv_frm       3 dur_info_frm     4 add_dur_frm
@@ -80,55 +91,55 @@ struct StartupWindow {
 // and the choice of database, opened from the login:
 // 49 server_frm
 const StartupWindow startupTable[] = {
-    {"inv_info_frm", make<materials::MaterialCatalogue>},
-    {"add_inv_frm", make<materials::NewMaterial>},
-    {"dur_info_frm", make<durables::DurableRegister>},
-    {"add_dur_frm", make<durables::NewDurable>},
-    {"comp_info_frm", make<suppliers::CompanyRegister>},
-    {"add_comp_frm", make<suppliers::NewCompany>},
-    {"emp_info_frm", make<org::StaffRegister>},
-    {"user_info_frm", make<org::UserRegister>},
-    {"add_emp_frm", make<org::NewUser>},
-    {"edit_emp_frm", make<org::EditUser>},
-    {"land_info_frm", make<estate::LandRegister>},
-    {"add_building_frm", make<estate::NewBuilding>},
-    {"add_doc_frm", make<estate::NewDocument>},
-    {"add_land_frm", make<estate::NewSite>},
-    {"edit_land_frm", make<estate::EditSite>},
-    {"edit_doc_frm", make<estate::EditDocument>},
-    {"building_info_frm", make<estate::BuildingRegister>},
-    {"edit_building_frm", make<estate::EditBuilding>},
-    {"new_pay_frm", make<materials::NewIssue>},
-    {"new_rec_frm", make<materials::NewReceipt>},
-    {"pay_list_frm", make<materials::IssueList>},
-    {"rec_list_frm", make<materials::ReceiptList>},
-    {"rec_dur_frm", make<durables::DurableReceiptList>},
-    {"new_rec_dur_frm", make<durables::NewDurableReceipt>},
-    {"add_item_frm", make<durables::ReceiptItem>},
-    {"bor_list_frm", make<durables::LoanList>},
-    {"new_bor_frm", make<durables::NewLoan>},
-    {"rep_info_frm", make<repairs::NoticeList>},
-    {"add_inform_frm", make<repairs::NewNotice>},
-    {"add_inform_item", make<repairs::NoticeLine>},
-    {"dur_rep_frm", make<repairs::DispatchList>},
-    {"add_rep_frm", make<repairs::NewDispatch>},
-    {"find_dept_frm", make<org::DepartmentFinder>},
-    {"rec_rep_frm", make<repairs::RepairReturn>},
-    {"add_dur_item_frm", make<durables::NewDurableItem>},
-    {"edit_inv_frm", make<materials::EditMaterial>},
-    {"edit_comp_frm", make<suppliers::EditCompany>},
-    {"edit_dur_frm", make<durables::EditDurable>},
-    {"add_emp2_frm", make<org::NewStaff>},
-    {"edit_emp2_frm", make<org::EditStaff>},
-    {"backup_frm", make<BackupWindow>},
-    {"rollback_frm", make<RestoreWindow>},
-    {"about_frm", make<AboutBox>},
-    {"office_frm", make<reports::OfficeSettings>},
-    {"inv_card_frm", make<reports::StockCard>},
-    {"inv_stock_frm", make<reports::StockOnHand>},
-    {"dur_card_frm", make<reports::DurableCard>},
-    {"slip_frm", make<reports::DocumentSlip>},
-    {"server_frm", make<ServerWindow>},
+    window<materials::MaterialCatalogue>(),
+    window<materials::NewMaterial>(),
+    window<durables::DurableRegister>(),
+    window<durables::NewDurable>(),
+    window<suppliers::CompanyRegister>(),
+    window<suppliers::NewCompany>(),
+    window<org::StaffRegister>(),
+    window<org::UserRegister>(),
+    window<org::NewUser>(),
+    window<org::EditUser>(),
+    window<estate::LandRegister>(),
+    window<estate::NewBuilding>(),
+    window<estate::NewDocument>(),
+    window<estate::NewSite>(),
+    window<estate::EditSite>(),
+    window<estate::EditDocument>(),
+    window<estate::BuildingRegister>(),
+    window<estate::EditBuilding>(),
+    window<materials::NewIssue>(),
+    window<materials::NewReceipt>(),
+    window<materials::IssueList>(),
+    window<materials::ReceiptList>(),
+    window<durables::DurableReceiptList>(),
+    window<durables::NewDurableReceipt>(),
+    window<durables::ReceiptItem>(),
+    window<durables::LoanList>(),
+    window<durables::NewLoan>(),
+    window<repairs::NoticeList>(),
+    window<repairs::NewNotice>(),
+    window<repairs::NoticeLine>(),
+    window<repairs::DispatchList>(),
+    window<repairs::NewDispatch>(),
+    window<org::DepartmentFinder>(),
+    window<repairs::RepairReturn>(),
+    window<durables::NewDurableItem>(),
+    window<materials::EditMaterial>(),
+    window<suppliers::EditCompany>(),
+    window<durables::EditDurable>(),
+    window<org::NewStaff>(),
+    window<org::EditStaff>(),
+    window<BackupWindow>(),
+    window<RestoreWindow>(),
+    window<AboutBox>(),
+    window<reports::OfficeSettings>(),
+    window<reports::StockCard>(),
+    window<reports::StockOnHand>(),
+    window<reports::DurableCard>(),
+    window<reports::DocumentSlip>(),
+    window<ServerWindow>(),
 };
 
 } // namespace
@@ -139,13 +150,8 @@ MainWindow* createWindows(ui::App& app)
     app.setMainWindow(main);
     main->showLogin();
 
-    for (const StartupWindow& w : startupTable) {
-        ui::Window* window = w.create(app);
-        Q_ASSERT(window->objectName() == QLatin1String(w.name)); // the form names it
-        app.add(window);
-    }
-
-    main->showBuiltWindows();
+    for (const StartupWindow& w : startupTable)
+        app.add(w.make(app));
     return main;
 }
 

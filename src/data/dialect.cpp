@@ -3,7 +3,6 @@
 #include "data/errors.h"
 #include "data/values.h"
 
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSysInfo>
@@ -22,23 +21,6 @@ const Dialect& Dialect::of(const QSqlDatabase& db)
 }
 
 QString Dialect::lockRows() const { return m_shared ? QStringLiteral("\nfor update") : QString(); }
-
-QString Dialect::statement(const QString& sql) const
-{
-    if (!m_shared || !sql.contains(QLatin1String("'tmp'")))
-        return sql;
-    static const QRegularExpression staged(QStringLiteral(
-        "\\b(?:([A-Za-z_][A-Za-z0-9_]*)\\.)?([A-Za-z_][A-Za-z0-9_]*)\\s*=\\s*'tmp'"));
-    QString out;
-    qsizetype at = 0;
-    for (auto it = staged.globalMatch(sql); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        out += sql.mid(at, m.capturedEnd() - at);
-        out += ownLines(m.captured(1));
-        at = m.capturedEnd();
-    }
-    return out + sql.mid(at);
-}
 
 QString Dialect::ownLines(const QString& table) const
 {

@@ -25,11 +25,6 @@ public:
     // and then reads what the first wrote. A file has one program and needs no lock.
     QString lockRows() const;
 
-    // The statement as this engine runs it. On a server, every pick of staged lines by
-    // their document id (a column "= 'tmp'", the id being a word of the program's, never a
-    // bound value) keeps to the lines of this computer and user, as ownLines() gives.
-    QString statement(const QString& sql) const;
-
     // The condition that a material's name (column invname of inv) holds a typed key of
     // three characters or more, looked up in the name index, and its bound values.
     std::pair<QString, QVariantList> nameHolds(const QString& key) const;
@@ -38,14 +33,13 @@ public:
     // does not tell it; reads it from the engine. Throws DbError.
     qint64 lastInsertId(const QSqlDatabase& db, qint64 driverId) const;
 
+    // On a server, the condition that keeps a pick of staged lines to those of this
+    // computer and user (and lines no program staged); "" on a file. table qualifies
+    // the column where the statement names several tables.
+    QString ownLines(const QString& table = {}) const;
+
 private:
     explicit Dialect(bool shared) : m_shared(shared) {}
-    // The condition statement() adds where staged lines are picked by their document id
-    // "tmp": on a server, only the lines staged by this computer and user (and lines no
-    // program staged), so that two officers writing two documents at once never see, save
-    // or remove each other's. table qualifies the column where the statement names
-    // several tables.
-    QString ownLines(const QString& table = {}) const;
 
     bool m_shared;
 };

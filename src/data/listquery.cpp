@@ -22,7 +22,7 @@ QSqlQuery prepared(const QSqlDatabase& db, const QString& sql, const QVariantLis
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    bool ok = q.prepare(Dialect::of(db).statement(sql));
+    bool ok = q.prepare(sql);
     for (int i = 0; ok && i < values.size(); ++i)
         q.bindValue(i, values.at(i));
     if (!ok || !q.exec())
@@ -424,7 +424,15 @@ void ListQuery::reopen()
 {
     if (!mayLeave())
         return;
+    const QVariant key = m_key.isEmpty() || m_row < 0 ? QVariant() : value(m_key);
     run(m_row < 0 ? 0 : m_row);
+    if (key.isNull())
+        return;
+    const int at = findRow(m_key, key);
+    if (at >= 0 && at != m_row) {
+        m_row = at;
+        emit currentChanged(m_row);
+    }
 }
 
 void ListQuery::run(int keepRow)

@@ -12,6 +12,12 @@
 
 namespace data {
 
+// A list's statement and its values, as a store gives it for a grid to page through.
+struct ListStatement {
+    QString sql;
+    QVariantList values;
+};
+
 // The rows of a select, read a page at a time as they are asked for. Each page is read
 // by its own run of the statement, which is reset as soon as the page is in, so an idle
 // program holds no lock on the file however long the list. The number of rows is
@@ -82,8 +88,13 @@ public:
     ListQuery& bind(const QVariant& value);
     // close, clear, set the statement and its values, open; the first row becomes current
     void openWith(const QString& sql, const QVariantList& values = {});
-    void open();   // runs the statement it holds; the first row becomes current
-    void reopen(); // runs it again and keeps the current row where it can
+    void openWith(const ListStatement& statement) { openWith(statement.sql, statement.values); }
+    void open(); // runs the statement it holds; the first row becomes current
+    // Runs it again and keeps the current row where it can: the row of the same key when
+    // the list has one (setKey), otherwise the row at the same place.
+    void reopen();
+    // The field that tells a row from the others, for reopen() to find it again.
+    void setKey(const QString& field) { m_key = field; }
     bool isOpen() const { return m_open; }
     QString sql() const { return m_lines.join(QLatin1Char('\n')); }
     QVariantList boundValues() const { return m_values; }
@@ -91,6 +102,7 @@ public:
     // This list shows the rows of master's current row: the statement's values are the
     // master's fields (in order), taken afresh whenever the master moves or re-opens.
     void setMaster(ListQuery* master, const QStringList& masterFields);
+    bool hasMaster() const { return m_master != nullptr; }
 
     PagedRows* model() { return &m_model; }
     int rowCount() const { return m_model.rowCount(); } // every row of the result
@@ -134,6 +146,7 @@ private:
     QStringList m_masterFields;
     std::function<bool()> m_leaveCheck;
     bool m_leaving = false;
+    QString m_key;
 };
 
 } // namespace data

@@ -51,7 +51,7 @@ void Query::run(bool select)
     close();
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    if (!q.prepare(Dialect::of(m_db).statement(sql())))
+    if (!q.prepare(sql()))
         throw DbError{q.lastError().text()};
     for (int i = 0; i < m_values.size(); ++i)
         q.bindValue(i, m_values.at(i));
@@ -143,11 +143,12 @@ Transaction::~Transaction()
         m_db.rollback();
 }
 
-void Transaction::commit()
+void Transaction::commit(Registers changed)
 {
     if (!m_db.commit())
         throw DbError{m_db.lastError().text()};
     m_done = true;
+    Changes::of(m_db).announce(changed);
 }
 
 void Transaction::rollback()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/changes.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -68,7 +70,8 @@ public:
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
-    void commit();
+    // Commits, then tells who listens which registers the transaction changed.
+    void commit(Registers changed = {});
     // Takes back what was written so far, before the handler shows why it stops.
     void rollback();
 

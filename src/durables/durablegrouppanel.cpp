@@ -5,7 +5,7 @@
 #include "data/values.h"
 #include "durables/durablelookups.h"
 #include "ui/app.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 #include "ui/namecombo.h"
 
 #include "ui_durablegrouppanel.h"
@@ -146,7 +146,7 @@ void DurableGroupPanel::renameGroup()
             return;
         }
         data::Transaction t(m_app->db());
-        ui::holdRow(m_app->db(), QStringLiteral("durablegroup"), QStringLiteral("durgroupid"),
+        data::holdRow(m_app->db(), QStringLiteral("durablegroup"), QStringLiteral("durgroupid"),
                     m_groupId, QStringLiteral("กรุณาเลือกลุ่มครุภัณฑ์"));
         m_query
             ->set(QStringLiteral("update durablegroup set durgroupname = ?,durgroupname_key = ?\n"
@@ -173,7 +173,7 @@ void DurableGroupPanel::deleteGroup()
     const bool done = m_app->handle(whenGone, [&] {
         // The items go first, then the models, the types and the group, all or none.
         data::Transaction t(m_app->db());
-        ui::holdRow(m_app->db(), QStringLiteral("durablegroup"), QStringLiteral("durgroupid"),
+        data::holdRow(m_app->db(), QStringLiteral("durablegroup"), QStringLiteral("durgroupid"),
                     m_groupId, QStringLiteral("กรุณาเลือกกลุ่มวัสดุ"));
         for (const char* table : {"durable2", "durable", "durabletype", "durablegroup"}) {
             m_query
@@ -237,7 +237,7 @@ void DurableGroupPanel::addType()
             m_app->msg().info(present);
             return;
         }
-        ui::holdRow(m_app->db(), QStringLiteral("durablegroup"), QStringLiteral("durgroupid"),
+        data::holdRow(m_app->db(), QStringLiteral("durablegroup"), QStringLiteral("durgroupid"),
                     m_groupId, QStringLiteral("กรุณาเลือกกลุ่มวัสดุ"));
         m_query
             ->set(QStringLiteral("insert into durabletype(durtypename,durtypename_key,durgroupid) "
@@ -277,7 +277,7 @@ void DurableGroupPanel::renameType()
             return;
         }
         data::Transaction t(m_app->db());
-        ui::holdRow(m_app->db(), QStringLiteral("durabletype"), QStringLiteral("durtypeid"),
+        data::holdRow(m_app->db(), QStringLiteral("durabletype"), QStringLiteral("durtypeid"),
                     m_typeId, QStringLiteral("กรุณาเลือกประเภทวัสดุ"));
         m_query
             ->set(QStringLiteral("update durabletype set durtypename = ?,durtypename_key = ?\n"
@@ -304,7 +304,7 @@ void DurableGroupPanel::deleteType()
     const bool done = m_app->handle(whenGone, [&] {
         // The items go first, then the models and the type, all or none.
         data::Transaction t(m_app->db());
-        ui::holdRow(m_app->db(), QStringLiteral("durabletype"), QStringLiteral("durtypeid"),
+        data::holdRow(m_app->db(), QStringLiteral("durabletype"), QStringLiteral("durtypeid"),
                     m_typeId, QStringLiteral("กรุณาเลือกประเภทวัสดุ"));
         for (const char* table : {"durable2", "durable", "durabletype"}) {
             m_query

@@ -1,5 +1,6 @@
 #include "durables/durablereceiptlist.h"
 
+#include "durables/newdurablereceipt.h"
 #include "reports/documentslip.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
@@ -54,7 +55,7 @@ void DurableReceiptList::load()
 
 void DurableReceiptList::reload() { m_receipts.open(); }
 
-void DurableReceiptList::newReceipt() { m_app.showModal(QStringLiteral("new_rec_dur_frm")); }
+void DurableReceiptList::newReceipt() { m_app.showModal<NewDurableReceipt>(); }
 
 // The slip of the current document, as it was saved.
 void DurableReceiptList::printSlip()
@@ -63,7 +64,7 @@ void DurableReceiptList::printSlip()
         m_app.msg().info(QStringLiteral("กรุณาเลือกรายการที่ต้องการพิมพ์"));
         return;
     }
-    m_app.get<reports::DocumentSlip>(QStringLiteral("slip_frm"))
+    m_app.get<reports::DocumentSlip>()
         .showFor(reports::DocumentSlip::Kind::DurableReceipt,
                  m_receipts.field(QStringLiteral("durreceiveid")));
 }

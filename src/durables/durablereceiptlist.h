@@ -17,6 +17,8 @@ namespace durables {
 class DurableReceiptList : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "rec_dur_frm";
+
     explicit DurableReceiptList(ui::App& app);
     ~DurableReceiptList() override;
 

@@ -4,11 +4,12 @@
 #include "data/values.h"
 #include "durables/durablegrouppanel.h"
 #include "durables/editdurable.h"
+#include "durables/newdurable.h"
 #include "durables/newdurableitem.h"
 #include "reports/durablecard.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 
 #include "ui_durableregister.h"
 
@@ -147,14 +148,14 @@ void DurableRegister::addModel()
 {
     if (!m_pane->write())
         return;
-    m_app.showModal(QStringLiteral("add_dur_frm"));
+    m_app.showModal<NewDurable>();
 }
 
 void DurableRegister::editModel()
 {
     if (!m_pane->write())
         return;
-    m_app.get<EditDurable>(QStringLiteral("edit_dur_frm"))
+    m_app.get<EditDurable>()
         .edit(m_models.field(QStringLiteral("serialno")));
 }
 
@@ -170,7 +171,7 @@ void DurableRegister::deleteModel()
     m_app.handle([&] {
         // The model goes with every item of it, whatever its status.
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("durable"), QStringLiteral("serialno"), serialno,
+        data::holdRow(m_app.db(), QStringLiteral("durable"), QStringLiteral("serialno"), serialno,
                     modelNotFound);
         m_query.set(QStringLiteral("delete from durable2 where serialno = ?"), {serialno}).exec();
         m_query.set(QStringLiteral("delete from durable where serialno = ?"), {serialno}).exec();
@@ -183,7 +184,7 @@ void DurableRegister::addItem()
 {
     if (!m_pane->write())
         return;
-    m_app.get<NewDurableItem>(QStringLiteral("add_dur_item_frm"))
+    m_app.get<NewDurableItem>()
         .addFor(m_models.field(QStringLiteral("serialno")));
 }
 
@@ -193,7 +194,7 @@ void DurableRegister::openItemCard()
         m_app.msg().info(QStringLiteral("กรุณาเลือกครุภัณฑ์ที่ต้องการ"));
         return;
     }
-    m_app.get<reports::DurableCard>(QStringLiteral("dur_card_frm"))
+    m_app.get<reports::DurableCard>()
         .showFor(m_items.field(QStringLiteral("durid")));
 }
 
@@ -221,7 +222,7 @@ void DurableRegister::renumberItem()
         // The item and every receipt, loan and repair line that names it take the new
         // number together.
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("durable2"), QStringLiteral("durid"), old,
+        data::holdRow(m_app.db(), QStringLiteral("durable2"), QStringLiteral("durid"), old,
                     itemNotFound);
         for (const char* table : {"durable2", "durablereceive2", "durableborrow2",
                                   "durableinformrepair2", "durablerepair2", "durablerepair3"}) {
@@ -271,7 +272,7 @@ bool DurableRegister::postPane(bool* wrote)
         const QString serialno = m_models.field(QStringLiteral("serialno"));
         values << serialno;
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("durable"), QStringLiteral("serialno"), serialno,
+        data::holdRow(m_app.db(), QStringLiteral("durable"), QStringLiteral("serialno"), serialno,
                     modelNotFound);
         m_query
             .set(QStringLiteral("update durable set ") + sets.join(QLatin1Char(',')) +

@@ -24,6 +24,8 @@ namespace durables {
 class DurableRegister : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "dur_info_frm";
+
     explicit DurableRegister(ui::App& app);
     ~DurableRegister() override;
 

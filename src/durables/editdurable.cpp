@@ -5,7 +5,7 @@
 #include "durables/durablefields.h"
 #include "durables/durablelookups.h"
 #include "durables/durableregister.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 
 #include "ui_editdurable.h"
 
@@ -97,7 +97,7 @@ void EditDurable::save()
             return;
         }
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("durable"), QStringLiteral("serialno"), m_serial,
+        data::holdRow(m_app.db(), QStringLiteral("durable"), QStringLiteral("serialno"), m_serial,
                     QStringLiteral("ไม่พบรายการครุภัณฑ์ จากSerial Number ที่ระบุ"));
         if (model.serial != m_serial) { // the items follow their model
             m_query
@@ -118,7 +118,7 @@ void EditDurable::save()
         t.commit();
         m_serial = model.serial;
 
-        m_app.get<DurableRegister>(QStringLiteral("dur_info_frm")).reloadModels();
+        m_app.get<DurableRegister>().reloadModels();
         closeWindow();
     });
 }

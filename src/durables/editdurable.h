@@ -17,6 +17,8 @@ namespace durables {
 class EditDurable : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "edit_dur_frm";
+
     explicit EditDurable(ui::App& app);
     ~EditDurable() override;
 

@@ -1,6 +1,7 @@
 #include "durables/loanlist.h"
 
 #include "durables/itemstatus.h"
+#include "durables/newloan.h"
 #include "reports/documentslip.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
@@ -69,7 +70,7 @@ void LoanList::load()
 
 void LoanList::reload() { m_loans.open(); }
 
-void LoanList::newLoan() { m_app.showModal(QStringLiteral("new_bor_frm")); }
+void LoanList::newLoan() { m_app.showModal<NewLoan>(); }
 
 LoanList::LineState LoanList::currentLine()
 {
@@ -146,7 +147,7 @@ void LoanList::printSlip()
         m_app.msg().info(QStringLiteral("กรุณาเลือกรายการที่ต้องการพิมพ์"));
         return;
     }
-    m_app.get<reports::DocumentSlip>(QStringLiteral("slip_frm"))
+    m_app.get<reports::DocumentSlip>()
         .showFor(reports::DocumentSlip::Kind::Loan, m_loans.field(QStringLiteral("durbowid")));
 }
 

@@ -18,6 +18,8 @@ namespace durables {
 class LoanList : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "bor_list_frm";
+
     explicit LoanList(ui::App& app);
     ~LoanList() override;
 

@@ -5,7 +5,7 @@
 #include "durables/durablefields.h"
 #include "durables/durablelookups.h"
 #include "durables/durableregister.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 
 #include "ui_newdurable.h"
 
@@ -25,7 +25,7 @@ NewDurable::~NewDurable() = default;
 
 void NewDurable::load()
 {
-    const auto& durables = m_app.get<DurableRegister>(QStringLiteral("dur_info_frm"));
+    const auto& durables = m_app.get<DurableRegister>();
     m_ui->fields->setEntry({});
     m_groupId = durables.currentGroupId();
     m_typeId = durables.currentTypeId();
@@ -70,9 +70,9 @@ void NewDurable::save()
             return;
         }
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("durablegroup"), QStringLiteral("durgroupid"),
+        data::holdRow(m_app.db(), QStringLiteral("durablegroup"), QStringLiteral("durgroupid"),
                     m_groupId, QStringLiteral("กรุณาเลือกกลุ่มวัสดุ"));
-        ui::holdRow(m_app.db(), QStringLiteral("durabletype"), QStringLiteral("durtypeid"),
+        data::holdRow(m_app.db(), QStringLiteral("durabletype"), QStringLiteral("durtypeid"),
                     m_typeId, QStringLiteral("กรุณาเลือกประเภทวัสดุ"));
         m_query
             .set(QStringLiteral("insert into durable(durname,durname_key,serialno,unitprice,"
@@ -83,7 +83,7 @@ void NewDurable::save()
         t.commit();
 
         // Listed there only if the list's statement selects it.
-        m_app.get<DurableRegister>(QStringLiteral("dur_info_frm")).reloadModels();
+        m_app.get<DurableRegister>().reloadModels();
         closeWindow();
     });
 }

@@ -16,6 +16,8 @@ namespace durables {
 class NewDurable : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "add_dur_frm";
+
     explicit NewDurable(ui::App& app);
     ~NewDurable() override;
 

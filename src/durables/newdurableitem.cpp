@@ -2,7 +2,7 @@
 
 #include "durables/durablelookups.h"
 #include "durables/durableregister.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 #include "ui/namecombo.h"
 
 #include "ui_newdurableitem.h"
@@ -36,7 +36,7 @@ void NewDurableItem::load()
     m_ui->sn_num->setText(m_serial); // the model the item is registered for
     m_ui->status_cbx->setCurrentIndex(-1);
     m_ui->dur_id->clear();
-    const auto& durables = m_app.get<DurableRegister>(QStringLiteral("dur_info_frm"));
+    const auto& durables = m_app.get<DurableRegister>();
     m_groupId = durables.currentGroupId();
     m_typeId = durables.currentTypeId();
     showGroupAndType(m_query, m_ui->gr_cbx, m_ui->type_cbx, m_groupId, m_typeId);
@@ -77,7 +77,7 @@ void NewDurableItem::save()
             return;
         }
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("durable"), QStringLiteral("serialno"), m_serial,
+        data::holdRow(m_app.db(), QStringLiteral("durable"), QStringLiteral("serialno"), m_serial,
                     QStringLiteral("ไม่พบรายการครุภัณฑ์ จากSerial Number ที่ระบุ"));
         m_query
             .set(QStringLiteral("insert into durable2(durid,status_id,serialno,durtypeid,"
@@ -87,7 +87,7 @@ void NewDurableItem::save()
         t.commit();
 
         // The durable goods window shows only this model, with the new item.
-        m_app.get<DurableRegister>(QStringLiteral("dur_info_frm")).showModel(m_serial);
+        m_app.get<DurableRegister>().showModel(m_serial);
         closeWindow();
     });
 }

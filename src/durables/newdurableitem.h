@@ -17,6 +17,8 @@ namespace durables {
 class NewDurableItem : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "add_dur_item_frm";
+
     explicit NewDurableItem(ui::App& app);
     ~NewDurableItem() override;
 

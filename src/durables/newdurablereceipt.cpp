@@ -3,6 +3,7 @@
 #include "data/staging.h"
 #include "data/values.h"
 #include "durables/durablereceiptlist.h"
+#include "durables/receiptitem.h"
 #include "suppliers/companyregister.h"
 #include "ui/datepicker.h"
 #include "ui/grid.h"
@@ -68,17 +69,17 @@ NewDurableReceipt::Total NewDurableReceipt::stagedTotal()
 
 void NewDurableReceipt::showStaged()
 {
-    m_lines.openWith(lines.listSql());
+    m_lines.openWith(lines.listSql(m_app.db()));
     const Total t = stagedTotal();
     m_ui->t_price->setText(t.any ? data::amountText(t.sum) : data::zeroAmountText);
 }
 
 void NewDurableReceipt::findCompany()
 {
-    m_app.get<suppliers::CompanyRegister>(QStringLiteral("comp_info_frm")).findCompany();
+    m_app.get<suppliers::CompanyRegister>().findCompany();
 }
 
-void NewDurableReceipt::addLines() { m_app.showModal(QStringLiteral("add_item_frm")); }
+void NewDurableReceipt::addLines() { m_app.showModal<ReceiptItem>(); }
 
 void NewDurableReceipt::removeAllStaged()
 {
@@ -181,7 +182,7 @@ void NewDurableReceipt::save()
             return;
         }
 
-        m_app.get<DurableReceiptList>(QStringLiteral("rec_dur_frm")).reload();
+        m_app.get<DurableReceiptList>().reload();
         showStaged();
         closeWindow();
     });

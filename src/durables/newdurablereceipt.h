@@ -18,6 +18,8 @@ namespace durables {
 class NewDurableReceipt : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "new_rec_dur_frm";
+
     explicit NewDurableReceipt(ui::App& app);
     ~NewDurableReceipt() override;
 

@@ -68,22 +68,22 @@ void NewLoan::showStaged()
 
 void NewLoan::findDepartment()
 {
-    m_app.get<org::DepartmentFinder>(QStringLiteral("find_dept_frm")).findDepartment();
+    m_app.get<org::DepartmentFinder>().findDepartment();
 }
 
 void NewLoan::findBorrower()
 {
-    m_app.get<org::StaffRegister>(QStringLiteral("emp_info_frm")).findStaff();
+    m_app.get<org::StaffRegister>().findStaff();
 }
 
 void NewLoan::findApprover()
 {
-    m_app.get<org::StaffRegister>(QStringLiteral("emp_info_frm")).findStaff();
+    m_app.get<org::StaffRegister>().findStaff();
 }
 
 void NewLoan::findDurable()
 {
-    m_app.get<DurableRegister>(QStringLiteral("dur_info_frm")).findDurable();
+    m_app.get<DurableRegister>().findDurable();
 }
 
 // Lends a free item on the loan being written; the number stays in its box.
@@ -208,7 +208,7 @@ void NewLoan::save()
             return;
         }
 
-        m_app.get<LoanList>(QStringLiteral("bor_list_frm")).reload();
+        m_app.get<LoanList>().reload();
         showStaged();
         closeWindow();
     });

@@ -19,6 +19,8 @@ namespace durables {
 class NewLoan : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "new_bor_frm";
+
     explicit NewLoan(ui::App& app);
     ~NewLoan() override;
 

@@ -32,7 +32,7 @@ void ReceiptItem::load()
 
 void ReceiptItem::findDurable()
 {
-    m_app.get<DurableRegister>(QStringLiteral("dur_info_frm")).findDurable();
+    m_app.get<DurableRegister>().findDurable();
 }
 
 // The n pieces are staged together or not at all: a number already carried by another
@@ -89,7 +89,7 @@ void ReceiptItem::stage()
             m_app.msg().info(QStringLiteral("พบครุภัณฑ์เลขที่ที่ระบุ ในฐานข้อมูล ไม่สามารถทำรายการได้"));
             return;
         }
-        m_app.get<NewDurableReceipt>(QStringLiteral("new_rec_dur_frm")).showStaged();
+        m_app.get<NewDurableReceipt>().showStaged();
         closeWindow();
     });
 }

@@ -17,6 +17,8 @@ namespace durables {
 class ReceiptItem : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "add_item_frm";
+
     explicit ReceiptItem(ui::App& app);
     ~ReceiptItem() override;
 

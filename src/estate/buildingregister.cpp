@@ -5,7 +5,7 @@
 #include "estate/newbuilding.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 
 #include "ui_buildingregister.h"
 
@@ -70,7 +70,7 @@ void BuildingRegister::addBuilding()
 {
     if (m_sites.currentRow() < 0)
         return;
-    m_app.get<NewBuilding>(QStringLiteral("add_building_frm"))
+    m_app.get<NewBuilding>()
         .add(m_sites.field(QStringLiteral("locate_id")));
 }
 
@@ -78,7 +78,7 @@ void BuildingRegister::editBuilding()
 {
     if (m_buildings.currentRow() < 0)
         return;
-    m_app.get<EditBuilding>(QStringLiteral("edit_building_frm"))
+    m_app.get<EditBuilding>()
         .edit(m_buildings.field(QStringLiteral("building_id")));
 }
 
@@ -92,7 +92,7 @@ void BuildingRegister::deleteBuilding()
     const QString id = m_buildings.field(QStringLiteral("building_id"));
     m_app.handle([&] {
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("building"), QStringLiteral("building_id"), id,
+        data::holdRow(m_app.db(), QStringLiteral("building"), QStringLiteral("building_id"), id,
                     QStringLiteral("ไม่มีรายการ"));
         m_query.set(QStringLiteral("delete from building where building_id = ?"), {id}).exec();
         t.commit();

@@ -18,6 +18,8 @@ namespace estate {
 class BuildingRegister : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "building_info_frm";
+
     explicit BuildingRegister(ui::App& app);
     ~BuildingRegister() override;
 

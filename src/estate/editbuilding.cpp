@@ -3,7 +3,7 @@
 #include "data/sortkey.h"
 #include "estate/buildingfields.h"
 #include "estate/buildingregister.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 
 #include "ui_editbuilding.h"
 
@@ -61,7 +61,7 @@ void EditBuilding::save()
         const QVariant size = m_size.typed(b.size);
 
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("building"), QStringLiteral("building_id"),
+        data::holdRow(m_app.db(), QStringLiteral("building"), QStringLiteral("building_id"),
                     m_buildingId, QStringLiteral("ไม่มีรายการ"));
         m_query
             .set(QStringLiteral("update building set building_name = ?,building_name_key = ?,"
@@ -79,7 +79,7 @@ void EditBuilding::save()
                  {b.walls, b.floor, b.roof, m_buildingId})
             .exec();
         t.commit();
-        m_app.get<BuildingRegister>(QStringLiteral("building_info_frm")).reloadBuildings();
+        m_app.get<BuildingRegister>().reloadBuildings();
         closeWindow();
     });
 }

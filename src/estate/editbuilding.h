@@ -17,6 +17,8 @@ namespace estate {
 class EditBuilding : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "edit_building_frm";
+
     explicit EditBuilding(ui::App& app);
     ~EditBuilding() override;
 

@@ -2,7 +2,7 @@
 
 #include "estate/documentfields.h"
 #include "estate/landregister.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 
 #include "ui_editdocument.h"
 
@@ -55,7 +55,7 @@ void EditDocument::save()
         const QVariant price = m_price.typed(doc.price);
 
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("locate_doc"), QStringLiteral("doc_id"), m_docId,
+        data::holdRow(m_app.db(), QStringLiteral("locate_doc"), QStringLiteral("doc_id"), m_docId,
                     QStringLiteral("ไม่มีรายการ"));
         m_query
             .set(QStringLiteral("update locate_doc set tarangwa = ?,price = ?\nwhere doc_id = ?"),
@@ -68,7 +68,7 @@ void EditDocument::save()
             .exec();
         t.commit();
         m_docId = doc.number;
-        m_app.get<LandRegister>(QStringLiteral("land_info_frm")).reloadDocuments();
+        m_app.get<LandRegister>().reloadDocuments();
         closeWindow();
     });
 }

@@ -17,6 +17,8 @@ namespace estate {
 class EditDocument : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "edit_doc_frm";
+
     explicit EditDocument(ui::App& app);
     ~EditDocument() override;
 

@@ -2,7 +2,7 @@
 
 #include "data/sortkey.h"
 #include "estate/landregister.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 
 #include "ui_editsite.h"
 
@@ -64,7 +64,7 @@ void EditSite::save()
             lengths[s] = m_lengths[s].typed(site.lengths[s]);
 
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("land_locate"), QStringLiteral("locate_id"),
+        data::holdRow(m_app.db(), QStringLiteral("land_locate"), QStringLiteral("locate_id"),
                     m_locateId, QStringLiteral("ไม่มีรายการ"));
         m_query
             .set(QStringLiteral("update land_locate set locate_name = ?,locate_name_key = ?,"
@@ -100,7 +100,7 @@ void EditSite::save()
             }
         }
         t.commit();
-        m_app.get<LandRegister>(QStringLiteral("land_info_frm")).reload();
+        m_app.get<LandRegister>().reload();
         closeWindow();
     });
 }

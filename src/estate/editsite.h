@@ -19,6 +19,8 @@ namespace estate {
 class EditSite : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "edit_land_frm";
+
     explicit EditSite(ui::App& app);
     ~EditSite() override;
 

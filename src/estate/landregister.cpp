@@ -5,9 +5,10 @@
 #include "estate/editdocument.h"
 #include "estate/editsite.h"
 #include "estate/newdocument.h"
+#include "estate/newsite.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 
 #include "ui_landregister.h"
 
@@ -79,14 +80,14 @@ void LandRegister::search()
     });
 }
 
-void LandRegister::addSite() { m_app.showModal(QStringLiteral("add_land_frm")); }
+void LandRegister::addSite() { m_app.showModal<NewSite>(); }
 
 // Nothing to edit, and no window, while no site is current.
 void LandRegister::editSite()
 {
     if (m_sites.currentRow() < 0)
         return;
-    m_app.get<EditSite>(QStringLiteral("edit_land_frm"))
+    m_app.get<EditSite>()
         .edit(m_sites.field(QStringLiteral("locate_id")));
 }
 
@@ -100,7 +101,7 @@ void LandRegister::deleteSite()
         return;
     m_app.handle([&] {
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("land_locate"), QStringLiteral("locate_id"), id,
+        data::holdRow(m_app.db(), QStringLiteral("land_locate"), QStringLiteral("locate_id"), id,
                     QStringLiteral("ไม่มีรายการ"));
         m_query.set(QStringLiteral("delete from locate_doc where locate_id = ?"), {id}).exec();
         m_query.set(QStringLiteral("delete from locate_area where locate_id = ?"), {id}).exec();
@@ -108,7 +109,7 @@ void LandRegister::deleteSite()
         m_query.set(QStringLiteral("delete from land_locate where locate_id = ?"), {id}).exec();
         t.commit();
         m_sites.open(); // the same statement: a search stays shown
-        m_app.get<BuildingRegister>(QStringLiteral("building_info_frm")).reloadSites();
+        m_app.get<BuildingRegister>().reloadSites();
     });
 }
 
@@ -117,7 +118,7 @@ void LandRegister::addDocument()
 {
     if (m_sites.currentRow() < 0)
         return;
-    m_app.get<NewDocument>(QStringLiteral("add_doc_frm"))
+    m_app.get<NewDocument>()
         .add(m_sites.field(QStringLiteral("locate_id")));
 }
 
@@ -125,7 +126,7 @@ void LandRegister::editDocument()
 {
     if (m_documents.currentRow() < 0)
         return;
-    m_app.get<EditDocument>(QStringLiteral("edit_doc_frm"))
+    m_app.get<EditDocument>()
         .edit(m_documents.field(QStringLiteral("doc_id")));
 }
 
@@ -139,7 +140,7 @@ void LandRegister::deleteDocument()
         return;
     m_app.handle([&] {
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("locate_doc"), QStringLiteral("doc_id"), number,
+        data::holdRow(m_app.db(), QStringLiteral("locate_doc"), QStringLiteral("doc_id"), number,
                     QStringLiteral("ไม่มีรายการ"));
         m_query.set(QStringLiteral("delete from locate_doc where doc_id = ?"), {number}).exec();
         t.commit();

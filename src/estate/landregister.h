@@ -18,6 +18,8 @@ namespace estate {
 class LandRegister : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "land_info_frm";
+
     explicit LandRegister(ui::App& app);
     ~LandRegister() override;
 

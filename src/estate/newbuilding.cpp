@@ -5,7 +5,7 @@
 #include "data/values.h"
 #include "estate/buildingfields.h"
 #include "estate/buildingregister.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 
 #include "ui_newbuilding.h"
 
@@ -55,7 +55,7 @@ void NewBuilding::save()
         const double size = data::decimalNumber(b.size.trimmed());
 
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("land_locate"), QStringLiteral("locate_id"),
+        data::holdRow(m_app.db(), QStringLiteral("land_locate"), QStringLiteral("locate_id"),
                     m_locateId, QStringLiteral("ไม่มีรายการ"));
         m_query
             .set(QStringLiteral("insert into building(building_name,building_name_key,get_by,"
@@ -66,7 +66,7 @@ void NewBuilding::save()
             .exec();
         data::assignId(m_query, data::numbered::building);
         t.commit();
-        m_app.get<BuildingRegister>(QStringLiteral("building_info_frm")).reloadBuildings();
+        m_app.get<BuildingRegister>().reloadBuildings();
         closeWindow();
     });
 }

@@ -16,6 +16,8 @@ namespace estate {
 class NewBuilding : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "add_building_frm";
+
     explicit NewBuilding(ui::App& app);
     ~NewBuilding() override;
 

@@ -3,7 +3,7 @@
 #include "data/values.h"
 #include "estate/documentfields.h"
 #include "estate/landregister.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 
 #include "ui_newdocument.h"
 
@@ -52,7 +52,7 @@ void NewDocument::save()
         const double price = data::amountOrZero(doc.price.trimmed());
 
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("land_locate"), QStringLiteral("locate_id"),
+        data::holdRow(m_app.db(), QStringLiteral("land_locate"), QStringLiteral("locate_id"),
                     m_locateId, QStringLiteral("ไม่มีรายการ"));
         m_query
             .set(QStringLiteral("insert into locate_doc(locate_id,doc_id,rai,ngan,tarangwa,price)\n"
@@ -60,7 +60,7 @@ void NewDocument::save()
                  {m_locateId, doc.number, rai, ngan, tarangwa, price})
             .exec();
         t.commit();
-        m_app.get<LandRegister>(QStringLiteral("land_info_frm")).reloadDocuments();
+        m_app.get<LandRegister>().reloadDocuments();
         closeWindow();
     });
 }

@@ -16,6 +16,8 @@ namespace estate {
 class NewDocument : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "add_doc_frm";
+
     explicit NewDocument(ui::App& app);
     ~NewDocument() override;
 

@@ -59,7 +59,7 @@ void NewSite::save()
             .exec();
         t.commit();
         saved = true;
-        m_app.get<LandRegister>(QStringLiteral("land_info_frm")).reload();
+        m_app.get<LandRegister>().reload();
     });
     if (saved)
         closeWindow();

@@ -16,6 +16,8 @@ namespace estate {
 class NewSite : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "add_land_frm";
+
     explicit NewSite(ui::App& app);
     ~NewSite() override;
 

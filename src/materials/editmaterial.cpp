@@ -4,7 +4,7 @@
 #include "data/values.h"
 #include "materials/materialcatalogue.h"
 #include "materials/materialfields.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 
 #include "ui_editmaterial.h"
 
@@ -68,7 +68,7 @@ void EditMaterial::save()
                                    : QVariant(data::decimalNumber(item.price.trimmed()));
 
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("inv"), QStringLiteral("invid"), m_invid,
+        data::holdRow(m_app.db(), QStringLiteral("inv"), QStringLiteral("invid"), m_invid,
                     QStringLiteral("ไม่พบวัสดุจากเลขที่ที่ระบุ"));
         m_query
             .set(QStringLiteral("update inv set invname = ?,invname_key = ?,unitprice = ?\n"
@@ -82,7 +82,7 @@ void EditMaterial::save()
             .exec();
         t.commit();
 
-        m_app.get<MaterialCatalogue>(QStringLiteral("inv_info_frm")).reloadItems();
+        m_app.get<MaterialCatalogue>().reloadItems();
     });
 }
 

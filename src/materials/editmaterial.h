@@ -17,6 +17,8 @@ namespace materials {
 class EditMaterial : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "edit_inv_frm";
+
     explicit EditMaterial(ui::App& app);
     ~EditMaterial() override;
 

@@ -1,5 +1,6 @@
 #include "materials/issuelist.h"
 
+#include "materials/newissue.h"
 #include "reports/documentslip.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
@@ -55,7 +56,7 @@ void IssueList::load()
 
 void IssueList::reload() { m_issues.open(); }
 
-void IssueList::newIssue() { m_app.showModal(QStringLiteral("new_pay_frm")); }
+void IssueList::newIssue() { m_app.showModal<NewIssue>(); }
 
 // The slip of the current document, as it was saved.
 void IssueList::printSlip()
@@ -64,7 +65,7 @@ void IssueList::printSlip()
         m_app.msg().info(QStringLiteral("กรุณาเลือกรายการที่ต้องการพิมพ์"));
         return;
     }
-    m_app.get<reports::DocumentSlip>(QStringLiteral("slip_frm"))
+    m_app.get<reports::DocumentSlip>()
         .showFor(reports::DocumentSlip::Kind::MaterialIssue,
                  m_issues.field(QStringLiteral("invpayid")));
 }

@@ -17,6 +17,8 @@ namespace materials {
 class IssueList : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "pay_list_frm";
+
     explicit IssueList(ui::App& app);
     ~IssueList() override;
 

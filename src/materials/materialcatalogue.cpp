@@ -5,11 +5,12 @@
 #include "data/sortkey.h"
 #include "data/values.h"
 #include "materials/editmaterial.h"
+#include "materials/newmaterial.h"
 #include "reports/stockcard.h"
 #include "reports/stockonhand.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 #include "ui/namecombo.h"
 
 #include "ui_materialcatalogue.h"
@@ -229,7 +230,7 @@ void MaterialCatalogue::renameGroup()
             return;
         }
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("invgroup"), QStringLiteral("invgroupid"), m_groupId,
+        data::holdRow(m_app.db(), QStringLiteral("invgroup"), QStringLiteral("invgroupid"), m_groupId,
                     QStringLiteral("กรุณากรอกชื่อกลุ่มวัสดุ"));
         m_query
             .set(QStringLiteral("update invgroup set invgroupname = ?,invgroupname_key = ?\n"
@@ -257,7 +258,7 @@ void MaterialCatalogue::deleteGroup()
     m_app.handle(whenGone, [&] {
         // The group goes with every item filed under it, whatever its type, and its types.
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("invgroup"), QStringLiteral("invgroupid"), m_groupId,
+        data::holdRow(m_app.db(), QStringLiteral("invgroup"), QStringLiteral("invgroupid"), m_groupId,
                     QStringLiteral("กรุณาเลือกกลุ่มวัสดุที่ต้องการ"));
         m_query.set(QStringLiteral("delete from inv where invgroupid = ?"), {m_groupId}).exec();
         m_query.set(QStringLiteral("delete from invtype where invgroupid = ?"), {m_groupId}).exec();
@@ -313,7 +314,7 @@ void MaterialCatalogue::addType()
             m_app.msg().info(present);
             return;
         }
-        ui::holdRow(m_app.db(), QStringLiteral("invgroup"), QStringLiteral("invgroupid"), m_groupId,
+        data::holdRow(m_app.db(), QStringLiteral("invgroup"), QStringLiteral("invgroupid"), m_groupId,
                     QStringLiteral("กรุณาเลือกกลุ่มวัสดุที่ต้องการ"));
         m_query
             .set(QStringLiteral("insert into invtype(invtypename,invtypename_key,invgroupid) "
@@ -356,7 +357,7 @@ void MaterialCatalogue::renameType()
             return;
         }
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("invtype"), QStringLiteral("invtypeid"), m_typeId,
+        data::holdRow(m_app.db(), QStringLiteral("invtype"), QStringLiteral("invtypeid"), m_typeId,
                     QStringLiteral("กรุณากรอกชื่อประเภทวัสดุ"));
         m_query
             .set(QStringLiteral("update invtype set invtypename = ?,invtypename_key = ?\n"
@@ -382,7 +383,7 @@ void MaterialCatalogue::deleteType()
     const auto whenGone = [this] { forgetType(); };
     m_app.handle(whenGone, [&] {
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("invtype"), QStringLiteral("invtypeid"), m_typeId,
+        data::holdRow(m_app.db(), QStringLiteral("invtype"), QStringLiteral("invtypeid"), m_typeId,
                     QStringLiteral("กรุณากรอกชื่อประเภทวัสดุ"));
         m_query
             .set(QStringLiteral("delete from inv where invtypeid = ? and invgroupid = ?"),
@@ -440,14 +441,14 @@ void MaterialCatalogue::addItem()
 {
     if (!m_pane->write())
         return;
-    m_app.showModal(QStringLiteral("add_inv_frm"));
+    m_app.showModal<NewMaterial>();
 }
 
 void MaterialCatalogue::editItem()
 {
     if (!m_pane->write())
         return;
-    m_app.get<EditMaterial>(QStringLiteral("edit_inv_frm"))
+    m_app.get<EditMaterial>()
         .edit(m_items.field(QStringLiteral("invid")));
 }
 
@@ -462,7 +463,7 @@ void MaterialCatalogue::deleteItem()
     m_pane->discard(); // the item goes, and what was typed about it with it
     m_app.handle([&] {
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("inv"), QStringLiteral("invid"), invid,
+        data::holdRow(m_app.db(), QStringLiteral("inv"), QStringLiteral("invid"), invid,
                     itemNotFound);
         m_query.set(QStringLiteral("delete from inv where invid = ?"), {invid}).exec();
         t.commit();
@@ -478,7 +479,7 @@ void MaterialCatalogue::openStockCard()
         m_app.msg().info(QStringLiteral("กรุณาเลือกวัสดุที่ต้องการ"));
         return;
     }
-    m_app.get<reports::StockCard>(QStringLiteral("inv_card_frm"))
+    m_app.get<reports::StockCard>()
         .showFor(m_items.field(QStringLiteral("invid")));
 }
 
@@ -487,7 +488,7 @@ void MaterialCatalogue::openStockOnHand()
 {
     if (!m_pane->write())
         return;
-    m_app.get<reports::StockOnHand>(QStringLiteral("inv_stock_frm")).showFor(m_groupId);
+    m_app.get<reports::StockOnHand>().showFor(m_groupId);
 }
 
 bool MaterialCatalogue::postPane(bool* wrote)
@@ -547,7 +548,7 @@ bool MaterialCatalogue::postPane(bool* wrote)
         const QString invid = m_items.field(QStringLiteral("invid"));
         values << invid;
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("inv"), QStringLiteral("invid"), invid,
+        data::holdRow(m_app.db(), QStringLiteral("inv"), QStringLiteral("invid"), invid,
                     itemNotFound);
         m_query
             .set(QStringLiteral("update inv set ") + sets.join(QLatin1Char(',')) +

@@ -23,6 +23,8 @@ namespace materials {
 class MaterialCatalogue : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "inv_info_frm";
+
     explicit MaterialCatalogue(ui::App& app);
     ~MaterialCatalogue() override;
 

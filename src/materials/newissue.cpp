@@ -65,21 +65,21 @@ void NewIssue::load()
     showStaged();
 }
 
-void NewIssue::showStaged() { m_lines.openWith(lines.listSql()); }
+void NewIssue::showStaged() { m_lines.openWith(lines.listSql(m_app.db())); }
 
 void NewIssue::findDepartment()
 {
-    m_app.get<org::DepartmentFinder>(QStringLiteral("find_dept_frm")).findDepartment();
+    m_app.get<org::DepartmentFinder>().findDepartment();
 }
 
 void NewIssue::findStaff()
 {
-    m_app.get<org::StaffRegister>(QStringLiteral("emp_info_frm")).findStaff();
+    m_app.get<org::StaffRegister>().findStaff();
 }
 
 void NewIssue::findMaterial()
 {
-    m_app.get<MaterialCatalogue>(QStringLiteral("inv_info_frm")).findMaterial();
+    m_app.get<MaterialCatalogue>().findMaterial();
 }
 
 void NewIssue::stageLine()
@@ -216,7 +216,7 @@ void NewIssue::save()
         }
 
         showStaged();
-        m_app.get<IssueList>(QStringLiteral("pay_list_frm")).reload();
+        m_app.get<IssueList>().reload();
         closeWindow();
     });
 }

@@ -20,6 +20,8 @@ namespace materials {
 class NewIssue : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "new_pay_frm";
+
     explicit NewIssue(ui::App& app);
     ~NewIssue() override;
 

@@ -5,7 +5,7 @@
 #include "data/values.h"
 #include "materials/materialcatalogue.h"
 #include "materials/materialfields.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 
 #include "ui_newmaterial.h"
 
@@ -14,7 +14,7 @@ namespace materials {
 namespace {
 MaterialCatalogue& catalogue(ui::App& app)
 {
-    return app.get<MaterialCatalogue>(QStringLiteral("inv_info_frm"));
+    return app.get<MaterialCatalogue>();
 }
 } // namespace
 
@@ -94,9 +94,9 @@ void NewMaterial::save()
         const qint64 net = data::wholeNumber(item.onHand.trimmed());
 
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("invgroup"), QStringLiteral("invgroupid"), m_groupId,
+        data::holdRow(m_app.db(), QStringLiteral("invgroup"), QStringLiteral("invgroupid"), m_groupId,
                     QStringLiteral("กรุณาเลือกกลุ่มวัสดุที่ต้องการ"));
-        ui::holdRow(m_app.db(), QStringLiteral("invtype"), QStringLiteral("invtypeid"), m_typeId,
+        data::holdRow(m_app.db(), QStringLiteral("invtype"), QStringLiteral("invtypeid"), m_typeId,
                     QStringLiteral("กรุณากรอกชื่อประเภทวัสดุ"));
         m_query
             .set(

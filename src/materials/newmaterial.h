@@ -17,6 +17,8 @@ namespace materials {
 class NewMaterial : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "add_inv_frm";
+
     explicit NewMaterial(ui::App& app);
     ~NewMaterial() override;
 

@@ -78,7 +78,7 @@ NewReceipt::Totals NewReceipt::stagedTotals()
 
 void NewReceipt::showStaged()
 {
-    m_lines.openWith(lines.listSql());
+    m_lines.openWith(lines.listSql(m_app.db()));
     const Totals t = stagedTotals();
     m_ui->net_price->setText(t.any ? data::amountText(t.net) : data::zeroAmountText);
     m_ui->vat_price->setText(t.any ? data::amountText(t.tax) : data::zeroAmountText);
@@ -87,7 +87,7 @@ void NewReceipt::showStaged()
 
 void NewReceipt::findCompany()
 {
-    m_app.get<suppliers::CompanyRegister>(QStringLiteral("comp_info_frm")).findCompany();
+    m_app.get<suppliers::CompanyRegister>().findCompany();
 }
 
 void NewReceipt::findMaterial()
@@ -194,7 +194,7 @@ void NewReceipt::save()
             return;
         }
 
-        m_app.get<ReceiptList>(QStringLiteral("rec_list_frm")).reload();
+        m_app.get<ReceiptList>().reload();
         showStaged();
         closeWindow();
     });

@@ -18,6 +18,8 @@ namespace materials {
 class NewReceipt : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "new_rec_frm";
+
     explicit NewReceipt(ui::App& app);
     ~NewReceipt() override;
 

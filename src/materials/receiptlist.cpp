@@ -1,5 +1,6 @@
 #include "materials/receiptlist.h"
 
+#include "materials/newreceipt.h"
 #include "reports/documentslip.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
@@ -55,7 +56,7 @@ void ReceiptList::load()
 
 void ReceiptList::reload() { m_receipts.open(); }
 
-void ReceiptList::newReceipt() { m_app.showModal(QStringLiteral("new_rec_frm")); }
+void ReceiptList::newReceipt() { m_app.showModal<NewReceipt>(); }
 
 // The slip of the current document, as it was saved.
 void ReceiptList::printSlip()
@@ -64,7 +65,7 @@ void ReceiptList::printSlip()
         m_app.msg().info(QStringLiteral("กรุณาเลือกรายการที่ต้องการพิมพ์"));
         return;
     }
-    m_app.get<reports::DocumentSlip>(QStringLiteral("slip_frm"))
+    m_app.get<reports::DocumentSlip>()
         .showFor(reports::DocumentSlip::Kind::MaterialReceipt,
                  m_receipts.field(QStringLiteral("receiveid")));
 }

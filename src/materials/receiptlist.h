@@ -16,6 +16,8 @@ namespace materials {
 class ReceiptList : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "rec_list_frm";
+
     explicit ReceiptList(ui::App& app);
     ~ReceiptList() override;
 

@@ -18,6 +18,8 @@ namespace org {
 class DepartmentFinder : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "find_dept_frm";
+
     explicit DepartmentFinder(ui::App& app);
     ~DepartmentFinder() override;
 

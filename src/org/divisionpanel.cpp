@@ -5,7 +5,7 @@
 #include "data/values.h"
 #include "org/lookups.h"
 #include "ui/app.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 #include "ui/namecombo.h"
 
 #include "ui_divisionpanel.h"
@@ -131,7 +131,7 @@ void DivisionPanel::renameDivision()
             return;
         }
         data::Transaction t(m_app->db());
-        ui::holdRow(m_app->db(), QStringLiteral("departgroup"), QStringLiteral("deptgroupid"),
+        data::holdRow(m_app->db(), QStringLiteral("departgroup"), QStringLiteral("deptgroupid"),
                     m_divisionId, QStringLiteral("กรุณาเลือกกอง"));
         m_query
             ->set(QStringLiteral("update departgroup set deptgroupname = ?,deptgroupname_key = ?\n"
@@ -154,7 +154,7 @@ void DivisionPanel::deleteDivision()
         if (!m_divisionId.isEmpty()) {
             // Its staff keep their rows under the orphan id; its departments go with it.
             data::Transaction t(m_app->db());
-            ui::holdRow(m_app->db(), QStringLiteral("departgroup"), QStringLiteral("deptgroupid"),
+            data::holdRow(m_app->db(), QStringLiteral("departgroup"), QStringLiteral("deptgroupid"),
                         m_divisionId, QStringLiteral("กรุณาเลือกกอง"));
             m_query
                 ->set(QStringLiteral("update employee set deptid = ?,deptgroupid = ?\n"
@@ -225,7 +225,7 @@ void DivisionPanel::addDepartment()
             m_app->msg().info(present);
             return;
         }
-        ui::holdRow(m_app->db(), QStringLiteral("departgroup"), QStringLiteral("deptgroupid"),
+        data::holdRow(m_app->db(), QStringLiteral("departgroup"), QStringLiteral("deptgroupid"),
                     m_divisionId, QStringLiteral("กรุณาเลือกกอง"));
         m_query
             ->set(QStringLiteral("insert into department(deptname,deptname_key,deptgroupid) "
@@ -267,7 +267,7 @@ void DivisionPanel::renameDepartment()
             return;
         }
         data::Transaction t(m_app->db());
-        ui::holdRow(m_app->db(), QStringLiteral("department"), QStringLiteral("deptid"),
+        data::holdRow(m_app->db(), QStringLiteral("department"), QStringLiteral("deptid"),
                     m_departmentId, QStringLiteral("กรุณาเลือกหน่วยงาน"));
         m_query
             ->set(QStringLiteral("update department set deptname = ?,deptname_key = ?\n"
@@ -290,7 +290,7 @@ void DivisionPanel::deleteDepartment()
         if (!m_departmentId.isEmpty()) {
             // Its staff leave the division too: both their ids become the orphan id.
             data::Transaction t(m_app->db());
-            ui::holdRow(m_app->db(), QStringLiteral("department"), QStringLiteral("deptid"),
+            data::holdRow(m_app->db(), QStringLiteral("department"), QStringLiteral("deptid"),
                         m_departmentId, QStringLiteral("กรุณาเลือกหน่วยงาน"));
             m_query
                 ->set(QStringLiteral("update employee set deptid = ?,deptgroupid = ?\n"

@@ -3,7 +3,7 @@
 #include "data/sortkey.h"
 #include "org/stafffields.h"
 #include "org/staffregister.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 
 #include "ui_editstaff.h"
 
@@ -51,7 +51,7 @@ void EditStaff::save()
     const auto whenGone = [this] { closeWindow(); };
     const bool saved = m_app.handle(whenGone, [&] {
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("employee"), QStringLiteral("empid"), m_empid,
+        data::holdRow(m_app.db(), QStringLiteral("employee"), QStringLiteral("empid"), m_empid,
                     QStringLiteral("ไม่พบรายชื่อเจ้าหน้าที่จากเลขที่ที่ระบุ ไม่สามารถทำรายการได้"));
         m_query
             .set(QStringLiteral("update employee set empname = ?,empname_key = ? where empid = ?"),
@@ -69,7 +69,7 @@ void EditStaff::save()
     });
     if (!saved)
         return;
-    m_app.get<StaffRegister>(QStringLiteral("emp_info_frm")).reload();
+    m_app.get<StaffRegister>().reload();
     closeWindow();
 }
 

@@ -17,6 +17,8 @@ namespace org {
 class EditStaff : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "edit_emp2_frm";
+
     explicit EditStaff(ui::App& app);
     ~EditStaff() override;
 

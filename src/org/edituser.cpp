@@ -4,7 +4,7 @@
 #include "org/stafffields.h"
 #include "org/staffregister.h"
 #include "org/userregister.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 
 #include "ui_edituser.h"
 
@@ -89,7 +89,7 @@ void EditUser::save()
             return;
         }
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("employee"), QStringLiteral("empid"), id,
+        data::holdRow(m_app.db(), QStringLiteral("employee"), QStringLiteral("empid"), id,
                     QStringLiteral("ไม่พบรายชื่อเจ้าหน้าที่จากเลขที่ที่ระบุ ไม่สามารถทำรายการได้"));
         m_query
             .set(QStringLiteral("update employee set empname = ?,empname_key = ? where empid = ?"),
@@ -117,8 +117,8 @@ void EditUser::save()
     if (!saved)
         return;
     // Both lists show the change.
-    m_app.get<StaffRegister>(QStringLiteral("emp_info_frm")).reload();
-    m_app.get<UserRegister>(QStringLiteral("user_info_frm")).reload();
+    m_app.get<StaffRegister>().reload();
+    m_app.get<UserRegister>().reload();
     closeWindow();
 }
 

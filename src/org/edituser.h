@@ -17,6 +17,8 @@ namespace org {
 class EditUser : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "edit_emp_frm";
+
     explicit EditUser(ui::App& app);
     ~EditUser() override;
 

@@ -4,7 +4,7 @@
 #include "data/sortkey.h"
 #include "org/stafffields.h"
 #include "org/staffregister.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 
 #include "ui_newstaff.h"
 
@@ -50,9 +50,9 @@ void NewStaff::save()
             return;
         }
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("departgroup"), QStringLiteral("deptgroupid"),
+        data::holdRow(m_app.db(), QStringLiteral("departgroup"), QStringLiteral("deptgroupid"),
                     divisionId, QStringLiteral("กรุณาเลือกกอง"));
-        ui::holdRow(m_app.db(), QStringLiteral("department"), QStringLiteral("deptid"),
+        data::holdRow(m_app.db(), QStringLiteral("department"), QStringLiteral("deptid"),
                     departmentId, QStringLiteral("กรุณาเลือกหน่วยงาน"));
         m_query
             .set(QStringLiteral("insert into employee(empname,empname_key,empphone,empposition,"
@@ -65,7 +65,7 @@ void NewStaff::save()
     });
     if (!saved)
         return;
-    m_app.get<StaffRegister>(QStringLiteral("emp_info_frm")).reload();
+    m_app.get<StaffRegister>().reload();
     closeWindow();
 }
 

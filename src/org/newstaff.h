@@ -17,6 +17,8 @@ namespace org {
 class NewStaff : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "add_emp2_frm";
+
     explicit NewStaff(ui::App& app);
     ~NewStaff() override;
 

@@ -6,7 +6,7 @@
 #include "org/stafffields.h"
 #include "org/staffregister.h"
 #include "org/userregister.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 
 #include "ui_newuser.h"
 
@@ -90,9 +90,9 @@ void NewUser::save()
         const QString hash = kind != 0 ? data::hashPassword(password) : QString();
 
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("departgroup"), QStringLiteral("deptgroupid"),
+        data::holdRow(m_app.db(), QStringLiteral("departgroup"), QStringLiteral("deptgroupid"),
                     divisionId, QStringLiteral("กรุณาเลือกกอง"));
-        ui::holdRow(m_app.db(), QStringLiteral("department"), QStringLiteral("deptid"),
+        data::holdRow(m_app.db(), QStringLiteral("department"), QStringLiteral("deptid"),
                     departmentId, QStringLiteral("กรุณาเลือกหน่วยงาน"));
         m_query
             .set(QStringLiteral("insert into employee(empname,empname_key,empphone,empposition,"
@@ -114,8 +114,8 @@ void NewUser::save()
     if (!saved)
         return;
     // Both lists show the new member.
-    m_app.get<StaffRegister>(QStringLiteral("emp_info_frm")).reload();
-    m_app.get<UserRegister>(QStringLiteral("user_info_frm")).reload();
+    m_app.get<StaffRegister>().reload();
+    m_app.get<UserRegister>().reload();
     closeWindow();
 }
 

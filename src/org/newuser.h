@@ -18,6 +18,8 @@ namespace org {
 class NewUser : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "add_emp_frm";
+
     explicit NewUser(ui::App& app);
     ~NewUser() override;
 

@@ -4,9 +4,10 @@
 #include "org/divisionpanel.h"
 #include "org/editstaff.h"
 #include "org/lookups.h"
+#include "org/newstaff.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 
 #include "ui_staffregister.h"
 
@@ -72,11 +73,11 @@ void StaffRegister::search()
     m_app.handle([&] { listStaffNamed(m_staff, m_ui->emp_key->text()); });
 }
 
-void StaffRegister::addStaff() { m_app.showModal(QStringLiteral("add_emp2_frm")); }
+void StaffRegister::addStaff() { m_app.showModal<NewStaff>(); }
 
 void StaffRegister::editStaff()
 {
-    m_app.get<EditStaff>(QStringLiteral("edit_emp2_frm"))
+    m_app.get<EditStaff>()
         .edit(m_staff.field(QStringLiteral("empid")));
 }
 
@@ -90,7 +91,7 @@ void StaffRegister::deleteStaff()
         if (any && !empid.isEmpty()) {
             // The member goes, and the login, if any, with it.
             data::Transaction t(m_app.db());
-            ui::holdRow(m_app.db(), QStringLiteral("employee"), QStringLiteral("empid"), empid,
+            data::holdRow(m_app.db(), QStringLiteral("employee"), QStringLiteral("empid"), empid,
                         QStringLiteral("ไม่พบรายชื่อเจ้าหน้าที่จากเลขที่ที่ระบุ ไม่สามารถทำรายการได้"));
             m_query.set(QStringLiteral("delete from user_login where empid = ?"), {empid}).exec();
             m_query.set(QStringLiteral("delete from employee where empid = ?"), {empid}).exec();

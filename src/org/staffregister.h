@@ -19,6 +19,8 @@ namespace org {
 class StaffRegister : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "emp_info_frm";
+
     explicit StaffRegister(ui::App& app);
     ~StaffRegister() override;
 

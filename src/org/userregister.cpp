@@ -4,9 +4,10 @@
 #include "org/divisionpanel.h"
 #include "org/edituser.h"
 #include "org/lookups.h"
+#include "org/newuser.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 
 #include "ui_userregister.h"
 
@@ -85,11 +86,11 @@ void UserRegister::search()
     m_app.handle([&] { listStaffNamed(m_staff, m_ui->emp_key->text()); });
 }
 
-void UserRegister::addUser() { m_app.showModal(QStringLiteral("add_emp_frm")); }
+void UserRegister::addUser() { m_app.showModal<NewUser>(); }
 
 void UserRegister::editUser()
 {
-    m_app.get<EditUser>(QStringLiteral("edit_emp_frm"))
+    m_app.get<EditUser>()
         .edit(m_staff.field(QStringLiteral("empid")));
 }
 
@@ -103,7 +104,7 @@ void UserRegister::deleteUser()
     m_app.handle([&] {
         // The member goes with the login: a user deleted here can no longer log in.
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("employee"), QStringLiteral("empid"), id,
+        data::holdRow(m_app.db(), QStringLiteral("employee"), QStringLiteral("empid"), id,
                     QStringLiteral("ไม่พบรายชื่อเจ้าหน้าที่จากเลขที่ที่ระบุ ไม่สามารถทำรายการได้"));
         m_query.set(QStringLiteral("delete from user_login where empid = ?"), {id}).exec();
         m_query.set(QStringLiteral("delete from employee where empid = ?"), {id}).exec();

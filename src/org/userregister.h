@@ -20,6 +20,8 @@ namespace org {
 class UserRegister : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "user_info_frm";
+
     explicit UserRegister(ui::App& app);
     ~UserRegister() override;
 

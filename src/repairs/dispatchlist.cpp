@@ -1,5 +1,6 @@
 #include "repairs/dispatchlist.h"
 
+#include "repairs/newdispatch.h"
 #include "repairs/repairreturn.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
@@ -60,11 +61,11 @@ void DispatchList::reload() { m_dispatches.open(); }
 
 void DispatchList::showPrices() { m_items.reopen(); }
 
-void DispatchList::newDispatch() { m_app.showModal(QStringLiteral("add_rep_frm")); }
+void DispatchList::newDispatch() { m_app.showModal<NewDispatch>(); }
 
 void DispatchList::enterPrices()
 {
-    m_app.get<RepairReturn>(QStringLiteral("rec_rep_frm"))
+    m_app.get<RepairReturn>()
         .enterPrices(m_dispatches.field(QStringLiteral("durrepairid")));
 }
 

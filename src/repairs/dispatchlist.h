@@ -18,6 +18,8 @@ namespace repairs {
 class DispatchList : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "dur_rep_frm";
+
     explicit DispatchList(ui::App& app);
     ~DispatchList() override;
 

@@ -100,12 +100,12 @@ void NewDispatch::limitJobText()
 
 void NewDispatch::findDepartment()
 {
-    m_app.get<org::DepartmentFinder>(QStringLiteral("find_dept_frm")).findDepartment();
+    m_app.get<org::DepartmentFinder>().findDepartment();
 }
 
 void NewDispatch::findCompany()
 {
-    m_app.get<suppliers::CompanyRegister>(QStringLiteral("comp_info_frm")).findCompany();
+    m_app.get<suppliers::CompanyRegister>().findCompany();
 }
 
 void NewDispatch::stageItem()
@@ -282,7 +282,7 @@ void NewDispatch::save()
             return;
         }
 
-        m_app.get<DispatchList>(QStringLiteral("dur_rep_frm")).reload();
+        m_app.get<DispatchList>().reload();
         relistItems();
         closeWindow();
     });

@@ -18,6 +18,8 @@ namespace repairs {
 class NewDispatch : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "add_rep_frm";
+
     explicit NewDispatch(ui::App& app);
     ~NewDispatch() override;
 

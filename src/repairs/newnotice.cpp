@@ -4,6 +4,7 @@
 #include "data/values.h"
 #include "org/staffregister.h"
 #include "repairs/itemstatus.h"
+#include "repairs/noticeline.h"
 #include "repairs/noticelist.h"
 #include "ui/datepicker.h"
 #include "ui/grid.h"
@@ -71,10 +72,10 @@ void NewNotice::relistLines() { m_lines.openWith(stagedLinesSql); }
 
 void NewNotice::findStaff()
 {
-    m_app.get<org::StaffRegister>(QStringLiteral("emp_info_frm")).findStaff();
+    m_app.get<org::StaffRegister>().findStaff();
 }
 
-void NewNotice::addLine() { m_app.showModal(QStringLiteral("add_inform_item")); }
+void NewNotice::addLine() { m_app.showModal<NoticeLine>(); }
 
 void NewNotice::removeLine()
 {
@@ -151,7 +152,7 @@ void NewNotice::save()
             return;
         }
 
-        m_app.get<NoticeList>(QStringLiteral("rep_info_frm")).reload();
+        m_app.get<NoticeList>().reload();
         relistLines();
         closeWindow();
     });

@@ -18,6 +18,8 @@ namespace repairs {
 class NewNotice : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "add_inform_frm";
+
     explicit NewNotice(ui::App& app);
     ~NewNotice() override;
 

@@ -30,7 +30,7 @@ void NoticeLine::load()
 void NoticeLine::findDurable()
 {
     // The durable goods window as the finder of item numbers.
-    m_app.get<durables::DurableRegister>(QStringLiteral("dur_info_frm")).findDurable();
+    m_app.get<durables::DurableRegister>().findDurable();
 }
 
 void NoticeLine::stageLine()
@@ -73,7 +73,7 @@ void NoticeLine::stageLine()
             return;
         }
 
-        m_app.get<NewNotice>(QStringLiteral("add_inform_frm")).relistLines();
+        m_app.get<NewNotice>().relistLines();
         closeWindow();
     });
 }

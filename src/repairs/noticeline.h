@@ -16,6 +16,8 @@ namespace repairs {
 class NoticeLine : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "add_inform_item";
+
     explicit NoticeLine(ui::App& app);
     ~NoticeLine() override;
 

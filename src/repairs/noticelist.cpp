@@ -1,5 +1,6 @@
 #include "repairs/noticelist.h"
 
+#include "repairs/newnotice.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
 
@@ -45,6 +46,6 @@ void NoticeList::load()
 
 void NoticeList::reload() { m_notices.open(); }
 
-void NoticeList::newNotice() { m_app.showModal(QStringLiteral("add_inform_frm")); }
+void NoticeList::newNotice() { m_app.showModal<NewNotice>(); }
 
 } // namespace repairs

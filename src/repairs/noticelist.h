@@ -16,6 +16,8 @@ namespace repairs {
 class NoticeList : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "rep_info_frm";
+
     explicit NoticeList(ui::App& app);
     ~NoticeList() override;
 

@@ -105,7 +105,7 @@ void RepairReturn::savePrice()
         t.commit();
 
         m_items.reopen();
-        m_app.get<DispatchList>(QStringLiteral("dur_rep_frm")).showPrices();
+        m_app.get<DispatchList>().showPrices();
     });
 }
 

@@ -18,6 +18,8 @@ namespace repairs {
 class RepairReturn : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "rec_rep_frm";
+
     explicit RepairReturn(ui::App& app);
     ~RepairReturn() override;
 

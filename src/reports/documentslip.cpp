@@ -1,6 +1,7 @@
 #include "reports/documentslip.h"
 
 #include "data/values.h"
+#include "reports/officesettings.h"
 #include "reports/printing.h"
 
 #include "ui_documentslip.h"
@@ -263,7 +264,7 @@ void DocumentSlip::savePdf()
 
 void DocumentSlip::editOffice()
 {
-    m_app.showModal(QStringLiteral("office_frm"));
+    m_app.showModal<OfficeSettings>();
     // The head shows what was saved there.
     m_app.handle([this] {
         m_paper = paper();

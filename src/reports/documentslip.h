@@ -18,6 +18,8 @@ namespace reports {
 class DocumentSlip : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "slip_frm";
+
     enum class Kind { MaterialReceipt, MaterialIssue, DurableReceipt, Loan };
 
     explicit DocumentSlip(ui::App& app);

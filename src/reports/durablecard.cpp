@@ -1,6 +1,7 @@
 #include "reports/durablecard.h"
 
 #include "data/values.h"
+#include "reports/officesettings.h"
 #include "reports/printing.h"
 #include "ui/grid.h"
 
@@ -201,6 +202,6 @@ void DurableCard::savePdf()
     m_app.handle([this] { savePaperPdf(m_app, this, paper()); });
 }
 
-void DurableCard::editOffice() { m_app.showModal(QStringLiteral("office_frm")); }
+void DurableCard::editOffice() { m_app.showModal<OfficeSettings>(); }
 
 } // namespace reports

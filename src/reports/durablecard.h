@@ -20,6 +20,8 @@ namespace reports {
 class DurableCard : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "dur_card_frm";
+
     explicit DurableCard(ui::App& app);
     ~DurableCard() override;
 

@@ -16,6 +16,8 @@ namespace reports {
 class OfficeSettings : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "office_frm";
+
     explicit OfficeSettings(ui::App& app);
     ~OfficeSettings() override;
 

@@ -1,6 +1,7 @@
 #include "reports/stockcard.h"
 
 #include "data/values.h"
+#include "reports/officesettings.h"
 #include "reports/printing.h"
 #include "ui/grid.h"
 
@@ -209,6 +210,6 @@ void StockCard::savePdf()
     m_app.handle([this] { savePaperPdf(m_app, this, paper()); });
 }
 
-void StockCard::editOffice() { m_app.showModal(QStringLiteral("office_frm")); }
+void StockCard::editOffice() { m_app.showModal<OfficeSettings>(); }
 
 } // namespace reports

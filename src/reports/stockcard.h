@@ -21,6 +21,8 @@ namespace reports {
 class StockCard : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "inv_card_frm";
+
     explicit StockCard(ui::App& app);
     ~StockCard() override;
 

@@ -1,6 +1,7 @@
 #include "reports/stockonhand.h"
 
 #include "data/values.h"
+#include "reports/officesettings.h"
 #include "reports/printing.h"
 #include "ui/grid.h"
 
@@ -214,6 +215,6 @@ void StockOnHand::savePdf()
     m_app.handle([this] { savePaperPdf(m_app, this, paper()); });
 }
 
-void StockOnHand::editOffice() { m_app.showModal(QStringLiteral("office_frm")); }
+void StockOnHand::editOffice() { m_app.showModal<OfficeSettings>(); }
 
 } // namespace reports

@@ -19,6 +19,8 @@ namespace reports {
 class StockOnHand : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "inv_stock_frm";
+
     explicit StockOnHand(ui::App& app);
     ~StockOnHand() override;
 

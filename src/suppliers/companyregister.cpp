@@ -2,9 +2,10 @@
 
 #include "data/values.h"
 #include "suppliers/editcompany.h"
+#include "suppliers/newcompany.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 
 #include "ui_companyregister.h"
 
@@ -45,11 +46,11 @@ void CompanyRegister::showAll()
 
 void CompanyRegister::reload() { m_companies.open(); }
 
-void CompanyRegister::addCompany() { m_app.showModal(QStringLiteral("add_comp_frm")); }
+void CompanyRegister::addCompany() { m_app.showModal<NewCompany>(); }
 
 void CompanyRegister::editCompany()
 {
-    m_app.get<EditCompany>(QStringLiteral("edit_comp_frm"))
+    m_app.get<EditCompany>()
         .edit(m_companies.field(QStringLiteral("compid")));
 }
 
@@ -63,7 +64,7 @@ void CompanyRegister::deleteCompany()
     m_app.handle([&] {
         if (any) {
             data::Transaction t(m_app.db());
-            ui::holdRow(m_app.db(), QStringLiteral("company"), QStringLiteral("compid"), id,
+            data::holdRow(m_app.db(), QStringLiteral("company"), QStringLiteral("compid"), id,
                         QStringLiteral("ไม่พบรายชื่อบริษัทจากเลขที่ที่ระบุ"));
             m_query.set(QStringLiteral("delete from company where compid = ?"), {id}).exec();
             t.commit();

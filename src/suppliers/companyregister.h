@@ -18,6 +18,8 @@ namespace suppliers {
 class CompanyRegister : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "comp_info_frm";
+
     explicit CompanyRegister(ui::App& app);
     ~CompanyRegister() override;
 

@@ -3,7 +3,7 @@
 #include "data/sortkey.h"
 #include "suppliers/companyfields.h"
 #include "suppliers/companyregister.h"
-#include "ui/heldrow.h"
+#include "data/heldrow.h"
 
 #include "ui_editcompany.h"
 
@@ -43,7 +43,7 @@ void EditCompany::save()
     const auto whenGone = [this] { closeWindow(); };
     m_app.handle(whenGone, [&] {
         data::Transaction t(m_app.db());
-        ui::holdRow(m_app.db(), QStringLiteral("company"), QStringLiteral("compid"), m_compid,
+        data::holdRow(m_app.db(), QStringLiteral("company"), QStringLiteral("compid"), m_compid,
                     QStringLiteral("ไม่พบรายชื่อบริษัทจากเลขที่ที่ระบุ"));
         m_query
             .set(QStringLiteral("update company set compname = ?,compname_key = ?,compaddress = ? "
@@ -56,7 +56,7 @@ void EditCompany::save()
             .exec();
         t.commit();
         // the same statement: a search stays shown
-        m_app.get<CompanyRegister>(QStringLiteral("comp_info_frm")).reload();
+        m_app.get<CompanyRegister>().reload();
     });
 }
 

@@ -15,6 +15,8 @@ namespace suppliers {
 class EditCompany : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "edit_comp_frm";
+
     explicit EditCompany(ui::App& app);
     ~EditCompany() override;
 

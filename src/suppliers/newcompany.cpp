@@ -39,7 +39,7 @@ void NewCompany::save()
         data::assignId(m_query, data::numbered::company);
         t.commit();
         // the whole register, so the new company can be seen
-        m_app.get<CompanyRegister>(QStringLiteral("comp_info_frm")).showAll();
+        m_app.get<CompanyRegister>().showAll();
     });
     if (saved)
         closeWindow();

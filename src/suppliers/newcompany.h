@@ -15,6 +15,8 @@ namespace suppliers {
 class NewCompany : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "add_comp_frm";
+
     explicit NewCompany(ui::App& app);
     ~NewCompany() override;
 

@@ -1,9 +1,10 @@
 #include "ui/app.h"
 
+#include "data/changes.h"
 #include "data/errors.h"
+#include "data/heldrow.h"
 #include "data/listquery.h"
 #include "data/values.h"
-#include "ui/heldrow.h"
 #include "ui/window.h"
 
 #include <QApplication>
@@ -56,15 +57,15 @@ Window* App::window(const QString& name) const { return m_windows.value(name); }
 
 int App::showModal(QDialog* window) { return m_modal.show(window); }
 
-int App::showModal(const QString& name)
+void App::missingWindow(const char* formName, const char* className)
 {
-    Window* w = window(name);
-    Q_ASSERT(w);
-    return w ? showModal(w) : 0;
+    qFatal("The window %s of class %s was not made at start-up", formName, className);
 }
 
 bool App::handle(const std::function<void()>& whenGone, const std::function<void()>& handler)
 {
+    // What the handler's commits changed is told once, when it has ended.
+    const data::HeldChanges held(db());
     try {
         handler();
         return true;
@@ -73,7 +74,7 @@ bool App::handle(const std::function<void()>& whenGone, const std::function<void
         m_messages.error(e.text);
     } catch (const data::InvalidNumber& e) {
         m_messages.error(data::invalidNumberText(e.value));
-    } catch (const RowGone& e) {
+    } catch (const data::RowGone& e) {
         // Nothing was written; the window shows the registers as they are now.
         data::ListQuery::reopenAllOpen();
         if (whenGone)

@@ -58,13 +58,23 @@ public:
 
     // Registers a window under its objectName; it runs its creation reload now.
     void add(Window* window);
+    // The window of class T, found by the form name its class gives; a program without
+    // it, or with another class under that name, is a fault of the program and ends it.
+    template <class T> T& get() const
+    {
+        T* w = qobject_cast<T*>(window(QLatin1String(T::formName)));
+        if (!w)
+            missingWindow(T::formName, T::staticMetaObject.className());
+        return *w;
+    }
+    // A window by its form name, for those who find windows as the user does (tests,
+    // tools); the program's own code uses get().
     Window* window(const QString& name) const;
-    template <class T> T& get(const QString& name) const { return *static_cast<T*>(window(name)); }
     QStringList windowNames() const { return m_order; }
 
     // Shows a window modally through the modal-showing service.
     int showModal(QDialog* window);
-    int showModal(const QString& name);
+    template <class T> int showModal() { return showModal(&get<T>()); }
 
     // Runs a handler. A database error (its transaction already rolled back) shows the
     // engine's text and re-runs the open lists; a value that is not a number shows the
@@ -86,6 +96,8 @@ public:
     int exitStatus() const { return m_exitStatus; }
 
 private:
+    [[noreturn]] static void missingWindow(const char* formName, const char* className);
+
     QString m_path;
     QString m_server;
     QString m_password;

@@ -223,7 +223,7 @@ bool Grid::writeCsv(const QString& path, QString* error, int* rows) const
     if (m_query->isOpen()) {
         QSqlQuery q(owner->app().db());
         q.setForwardOnly(true);
-        bool ok = q.prepare(data::Dialect::of(owner->app().db()).statement(m_query->sql()));
+        bool ok = q.prepare(m_query->sql());
         const QVariantList values = m_query->boundValues();
         for (int i = 0; ok && i < values.size(); ++i)
             q.bindValue(i, values.at(i));

@@ -1,8 +1,11 @@
 #include "ui/window.h"
 
+#include "data/listquery.h"
 #include "ui/charlimit.h"
 
 #include <QShowEvent>
+
+#include <utility>
 
 namespace ui {
 
@@ -18,8 +21,39 @@ void Window::created()
 void Window::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (m_reload == Reload::EachShowing && !event->spontaneous())
+    if (event->spontaneous())
+        return;
+    const bool stale = std::exchange(m_stale, false);
+    if (m_reload == Reload::EachShowing)
         m_app.handle([this] { load(); });
+    else if (stale)
+        m_app.handle([this] { refresh(); });
+}
+
+void Window::listen(data::Registers registers)
+{
+    if (!m_listened)
+        connect(&data::Changes::of(m_app.db()), &data::Changes::changed, this, &Window::changed);
+    m_listened |= registers;
+}
+
+void Window::changed(data::Registers registers)
+{
+    if (!(registers & m_listened))
+        return;
+    if (isVisible())
+        m_app.handle([this] { refresh(); });
+    else
+        m_stale = true;
+}
+
+void Window::refresh()
+{
+    // A detail list runs again with its master.
+    for (data::ListQuery* list : findChildren<data::ListQuery*>()) {
+        if (list->isOpen() && !list->hasMaster())
+            list->reopen();
+    }
 }
 
 void Window::closeWindow() { QDialog::done(QDialog::Rejected); }

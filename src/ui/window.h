@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/changes.h"
 #include "ui/app.h"
 
 #include <QDialog>
@@ -25,6 +26,12 @@ public:
 
 protected:
     virtual void load() {}
+    // The window shows these registers: when a commit changes one of them, it refreshes
+    // at once if it is shown, otherwise when it is next shown.
+    void listen(data::Registers registers);
+    // What a change of a register it shows does: by default its open lists run again,
+    // each keeping its current row where that row still exists.
+    virtual void refresh();
     void showEvent(QShowEvent* event) override;
     // Hides the window, bypassing reject(), which a document window gives its cancel.
     void closeWindow();
@@ -32,7 +39,11 @@ protected:
     App& m_app;
 
 private:
+    void changed(data::Registers registers);
+
     Reload m_reload;
+    data::Registers m_listened;
+    bool m_stale = false; // a register it shows changed while it was hidden
 };
 
 } // namespace ui

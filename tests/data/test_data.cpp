@@ -442,7 +442,7 @@ void TestData::stagingRemovesOnlyTheChosenLine()
         fx.exec("insert into invreceive2(receiveid,invid,qty) values('tmp','A',?)", {qty});
     fx.exec("insert into invreceive2(receiveid,invid,qty) values('R1','A',9)");
     const auto& st = data::staged::invreceive2;
-    q.set(st.listSql() + " and qty = 5").open();
+    q.set(st.listSql(fx.app().db()) + " and qty = 5").open();
     const qint64 rowid = q.value("rowid").toLongLong();
     QVERIFY(!st.removeLine(q, rowid, {{"invid", "A"}, {"qty", 3}})); // not the line listed
     QVERIFY(st.removeLine(q, rowid, {{"invid", "A"}, {"qty", 5}}));

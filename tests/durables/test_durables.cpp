@@ -69,7 +69,7 @@ void seed(Fixture& fx)
 DurableRegister& openRegister(Fixture& fx)
 {
     fx.click("main_frm/dur_info");
-    return fx.win<DurableRegister>("dur_info_frm");
+    return fx.win<DurableRegister>();
 }
 
 // Every row of a table, to show that a refused or failed operation left it as it was.

@@ -48,7 +48,7 @@ void seed(Fixture& fx)
 MaterialCatalogue& openCatalogue(Fixture& fx)
 {
     fx.click("main_frm/inv_info");
-    return fx.win<MaterialCatalogue>("inv_info_frm");
+    return fx.win<MaterialCatalogue>();
 }
 
 // Every row of a table, to show that a refused operation left it as it was.

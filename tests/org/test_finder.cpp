@@ -30,7 +30,7 @@ void seed(Fixture& fx)
 
 DepartmentFinder& openFinder(Fixture& fx)
 {
-    auto& finder = fx.win<DepartmentFinder>("find_dept_frm");
+    auto& finder = fx.win<DepartmentFinder>();
     finder.findDepartment();
     return finder;
 }

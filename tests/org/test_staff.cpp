@@ -143,7 +143,7 @@ void TestStaff::menuOpensTheStaffWindow()
 
     // the look-up of the issue, loan and repair-notice windows shows the same window
     fx.closeAll();
-    fx.win<org::StaffRegister>("emp_info_frm").findStaff();
+    fx.win<org::StaffRegister>().findStaff();
     QCOMPARE(fx.modal.shown, QStringList({"emp_info_frm", "emp_info_frm"}));
     QVERIFY(fx.window("emp_info_frm")->isVisible());
     TAVU_CHECK_BOXES(fx);

@@ -61,7 +61,7 @@ public:
     ui::App& app() { return *m_app; }
     app::MainWindow& main() { return *m_main; }
     // A window's public interface, where another window would use it.
-    template <class T> T& win(const QString& name) { return m_app->get<T>(name); }
+    template <class T> T& win() { return m_app->get<T>(); }
 
     // A window by its name (main_frm too), and a control by its path.
     QWidget* window(const QString& name) const;

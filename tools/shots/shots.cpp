@@ -239,20 +239,20 @@ int main(int argc, char* argv[])
         ui::Window* w = app.window(name);
         // Opened on a model, as the durable goods window opens them.
         if (name == "edit_dur_frm")
-            app.get<durables::EditDurable>(name).edit("PR-M404");
+            app.get<durables::EditDurable>().edit("PR-M404");
         if (name == "add_dur_item_frm")
-            app.get<durables::NewDurableItem>(name).addFor("PR-M404");
+            app.get<durables::NewDurableItem>().addFor("PR-M404");
         if (name == "rec_rep_frm") // opened from the dispatch list, on its current dispatch
             app.window("dur_rep_frm")->findChild<QPushButton*>("rec_rep_btn")->click();
         // The reports, opened on a sample as their registers and lists open them.
         if (name == "inv_card_frm")
-            app.get<reports::StockCard>(name).showFor("000101000001");
+            app.get<reports::StockCard>().showFor("000101000001");
         if (name == "inv_stock_frm")
-            app.get<reports::StockOnHand>(name).showFor(QString());
+            app.get<reports::StockOnHand>().showFor(QString());
         if (name == "dur_card_frm")
-            app.get<reports::DurableCard>(name).showFor("NB2569A010000009001");
+            app.get<reports::DurableCard>().showFor("NB2569A010000009001");
         if (name == "slip_frm")
-            app.get<reports::DocumentSlip>(name).showFor(
+            app.get<reports::DocumentSlip>().showFor(
                 reports::DocumentSlip::Kind::MaterialReceipt, "R2569/001");
         ok = save(w, folder) && ok;
         w->hide();

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVariant>
 
-namespace ui {
+namespace data {
 
 // Thrown by a handler, inside its transaction, when the row it is about to change or
 // delete is no longer there: another program on the same server deleted it, or another
@@ -22,4 +22,4 @@ struct RowGone {
 void holdRow(const QSqlDatabase& db, const QString& table, const QString& keyColumn,
              const QVariant& key, const QString& notFound);
 
-} // namespace ui
+} // namespace data

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "data/listquery.h"
-#include "data/query.h"
-#include "ui/window.h"
+#include "materials/materialstore.h"
+#include "ui/documentwindow.h"
 
 #include <memory>
 
@@ -12,10 +11,10 @@ class new_rec_frm;
 
 namespace materials {
 
-// Writes a material receipt. Its lines are staged under "tmp" as they are added, each
-// raising the item's quantity on hand at once; saving checks the header, stores it with
-// the totals of the staged lines and moves the lines to the receipt.
-class NewReceipt : public ui::Window {
+// Writes a material receipt. Its lines are staged as they are added, each raising the
+// item's quantity on hand at once; saving checks the header, stores it with the totals
+// of the staged lines and moves the lines to the receipt.
+class NewReceipt : public ui::DocumentWindow {
     Q_OBJECT
 public:
     static constexpr char formName[] = "new_rec_frm";
@@ -27,17 +26,21 @@ public:
     static constexpr double taxRate = 0.07;
 
 protected:
-    void load() override;
-    // The close box and Esc do what "ยกเลิก" does.
-    void reject() override { cancel(); }
+    void clearHeader() override;
+    data::ListStatement stagedLines() override;
+    void linesListed() override;
+    bool anyStaged() override;
+    void unstageCurrent() override;
+    bool headerComplete() override;
+    QString documentId() override;
+    bool idPresent(const QString& id) override;
+    bool partiesFound() override;
+    bool write(const QString& id) override;
 
 private slots:
     void findCompany();
     void findMaterial();
     void stageLine();
-    void removeLine();
-    void save();
-    void cancel();
 
 private:
     struct Totals {
@@ -48,12 +51,12 @@ private:
     };
     // The totals of the lines now staged.
     Totals stagedTotals();
-    // Lists the staged lines again and shows their totals.
-    void showStaged();
 
     std::unique_ptr<Ui::new_rec_frm> m_ui;
-    data::ListQuery m_lines; // the staged lines
-    data::Query m_query;
+    MaterialStore m_store;
+    // what the save found: the company, the totals
+    QString m_companyId;
+    Totals m_totals;
 };
 
 } // namespace materials

@@ -16,6 +16,8 @@ ReceiptList::ReceiptList(ui::App& app)
       m_company(app.db(), QStringLiteral("table"), this)
 {
     m_ui->setupUi(this);
+    listen(data::Register::MaterialReceipts);
+    m_receipts.setKey(QStringLiteral("receiveid"));
     m_lines.setMaster(&m_receipts, {QStringLiteral("receiveid")});
     m_company.setMaster(&m_receipts, {QStringLiteral("compid")});
 
@@ -45,16 +47,14 @@ ReceiptList::ReceiptList(ui::App& app)
 
 ReceiptList::~ReceiptList() = default;
 
-// The lists open once, at start; a save re-opens the receipts, and the lines and the
-// company follow the current receipt.
+// The lists open once, at start; a saved receipt re-runs them (a change notice), and the
+// lines and the company follow the current receipt.
 void ReceiptList::load()
 {
     m_lines.openWith(QStringLiteral("select rowid, * from invreceive2 where receiveid = ?"));
     m_company.openWith(QStringLiteral("select * from company where compid = ?"));
     m_receipts.openWith(QStringLiteral("select * from invreceive"));
 }
-
-void ReceiptList::reload() { m_receipts.open(); }
 
 void ReceiptList::newReceipt() { m_app.showModal<NewReceipt>(); }
 

@@ -21,9 +21,6 @@ public:
     explicit ReceiptList(ui::App& app);
     ~ReceiptList() override;
 
-    // Lists the receipts again, after a new one was saved.
-    void reload();
-
 protected:
     void load() override;
 

@@ -1,0 +1,126 @@
+#include "ui/documentwindow.h"
+
+#include "ui/grid.h"
+
+#include <QAbstractButton>
+
+namespace ui {
+
+DocumentWindow::DocumentWindow(App& app, Rules rules)
+    : Window(app, Reload::EachShowing), m_rules(std::move(rules)),
+      m_lines(app.db(), QStringLiteral("item_query"), this)
+{
+}
+
+void DocumentWindow::setLinesGrid(Grid* grid, const QList<Column>& columns,
+                                  QAbstractButton* removeButton)
+{
+    grid->setList(&m_lines, columns);
+    // Only a listed line can be removed.
+    connect(&m_lines, &data::ListQuery::currentChanged, removeButton,
+            [removeButton](int row) { removeButton->setEnabled(row >= 0); });
+}
+
+// Each opening starts a new header over the lines still staged, also those left by an
+// earlier opening that was never saved (or a program that ended without saving).
+void DocumentWindow::load()
+{
+    clearHeader();
+    showStaged();
+}
+
+void DocumentWindow::showStaged()
+{
+    m_lines.openWith(stagedLines());
+    linesListed();
+}
+
+void DocumentWindow::removeLine()
+{
+    if (m_lines.currentRow() < 0)
+        return;
+    if (!m_app.msg().confirm(m_rules.removeQuestion))
+        return;
+    m_app.handle([&] {
+        unstageCurrent();
+        showStaged();
+    });
+}
+
+void DocumentWindow::save()
+{
+    if (!headerComplete()) {
+        m_app.msg().info(m_rules.fillAll);
+        return;
+    }
+    const QString id = documentId();
+    m_app.handle([&] {
+        if (idPresent(id)) {
+            m_app.msg().info(m_rules.idPresent);
+            return;
+        }
+        if (!partiesFound())
+            return;
+        // On a server another program may have saved a document of this id since it was
+        // looked for: write() looks again, in turn with the other saves.
+        if (!write(id)) {
+            m_app.msg().info(m_rules.idPresent);
+            return;
+        }
+        showStaged();
+        closeWindow();
+    });
+}
+
+void DocumentWindow::cancel()
+{
+    if (!m_rules.cancelQuestion.isEmpty() && !m_app.msg().confirm(m_rules.cancelQuestion))
+        return;
+    giveUp();
+}
+
+void DocumentWindow::giveUp()
+{
+    if (m_rules.cancel == Cancel::RefuseWhileStaged) {
+        bool staged = true;
+        if (!m_app.handle([&] { staged = anyStaged(); }))
+            return;
+        if (staged) {
+            m_app.msg().info(m_rules.removeLinesFirst);
+            return;
+        }
+        closeWindow();
+        return;
+    }
+    const bool givenBack = m_app.handle([&] {
+        giveBackAll();
+        showStaged();
+    });
+    if (givenBack && m_rules.cancelCloses)
+        closeWindow();
+}
+
+void DocumentWindow::reject()
+{
+    if (m_rules.closeBox == CloseBox::AsCancel) {
+        cancel();
+        return;
+    }
+    bool staged = true;
+    if (!m_app.handle([&] { staged = anyStaged(); }))
+        return;
+    if (!staged) {
+        closeWindow();
+        return;
+    }
+    if (!m_rules.cancelQuestion.isEmpty() && !m_app.msg().confirm(m_rules.cancelQuestion))
+        return;
+    const bool givenBack = m_app.handle([&] {
+        giveBackAll();
+        showStaged();
+    });
+    if (givenBack)
+        closeWindow();
+}
+
+} // namespace ui

@@ -1,7 +1,5 @@
 #include "estate/buildingfields.h"
 
-#include "data/query.h"
-
 #include "ui_buildingfields.h"
 
 namespace estate {
@@ -38,21 +36,6 @@ void BuildingFields::setEntry(const BuildingEntry& e)
     m_ui->b_wall->setText(e.walls);
     m_ui->b_floor->setText(e.floor);
     m_ui->b_back->setText(e.roof);
-}
-
-bool buildingUseTaken(data::Query& query, const QString& use, const QString& locateId,
-                      const QString* except)
-{
-    if (except)
-        query.set(QStringLiteral("select * from building where building_name = ? and "
-                                 "locate_id = ? and building_id <> ?"),
-                  {use, locateId, *except});
-    else
-        query.set(
-            QStringLiteral("select * from building where building_name = ? and locate_id = ?"),
-            {use, locateId});
-    query.open();
-    return !query.isEmpty();
 }
 
 } // namespace estate

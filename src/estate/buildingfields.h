@@ -5,9 +5,6 @@
 
 #include <memory>
 
-namespace data {
-class Query;
-}
 namespace Ui {
 class BuildingFields;
 }
@@ -40,13 +37,5 @@ public:
 private:
     std::unique_ptr<Ui::BuildingFields> m_ui;
 };
-
-// Whether a building of the site, other than the one with id *except, has this use.
-bool buildingUseTaken(data::Query& query, const QString& use, const QString& locateId,
-                      const QString* except = nullptr);
-
-inline const QString buildingFieldsMissingText = QStringLiteral("กรุณากรอกข้อมูลให้ครบถ้วน");
-inline const QString buildingUseTakenText =
-    QStringLiteral("มีสิ่งปลูกสร้างนี้อยู่ในพื้นที่นี้แล้ว ไม่สามารถทำรายการได้");
 
 } // namespace estate

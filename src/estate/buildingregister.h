@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/listquery.h"
-#include "data/query.h"
+#include "estate/estatestore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -23,14 +23,13 @@ public:
     explicit BuildingRegister(ui::App& app);
     ~BuildingRegister() override;
 
-    // Runs the site list's statement again, after a site was deleted: a search stays
-    // shown.
+    // Runs the site list's statement again, after a site was deleted in the land window:
+    // a search stays shown.
     void reloadSites();
-    // Lists the current site's buildings again, after one was added or changed.
-    void reloadBuildings();
 
 protected:
     void load() override;
+    void refresh() override;
 
 private slots:
     void search();
@@ -40,9 +39,9 @@ private slots:
 
 private:
     std::unique_ptr<Ui::building_info_frm> m_ui;
+    EstateStore m_store;
     data::ListQuery m_sites;     // locate_query
     data::ListQuery m_buildings; // building_table: the buildings of the current site
-    data::Query m_query;
 };
 
 } // namespace estate

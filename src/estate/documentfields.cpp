@@ -1,7 +1,5 @@
 #include "estate/documentfields.h"
 
-#include "data/query.h"
-
 #include "ui_documentfields.h"
 
 namespace estate {
@@ -27,23 +25,6 @@ void DocumentFields::setEntry(const DocumentEntry& e)
     m_ui->sub_rai->setText(e.ngan);
     m_ui->tarang->setText(e.tarangwa);
     m_ui->price->setText(e.price);
-}
-
-bool documentNumberTaken(data::Query& query, const QString& number, const QString* except)
-{
-    if (except)
-        query.set(QStringLiteral("select * from locate_doc where doc_id = ? and doc_id <> ?"),
-                  {number, *except});
-    else
-        query.set(QStringLiteral("select * from locate_doc where doc_id = ?"), {number});
-    query.open();
-    return !query.isEmpty();
-}
-
-QString documentNumberTakenText(const QString& number)
-{
-    return QStringLiteral("พบเอกสารเลขที่ ") + number +
-           QStringLiteral(" ในฐานข้อมูลไม่สวามารถทำรายการได้");
 }
 
 } // namespace estate

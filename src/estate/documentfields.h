@@ -5,9 +5,6 @@
 
 #include <memory>
 
-namespace data {
-class Query;
-}
 namespace Ui {
 class DocumentFields;
 }
@@ -37,13 +34,5 @@ public:
 private:
     std::unique_ptr<Ui::DocumentFields> m_ui;
 };
-
-// Whether a document other than the one numbered *except has this number. Numbers are
-// unique over all sites.
-bool documentNumberTaken(data::Query& query, const QString& number,
-                         const QString* except = nullptr);
-
-// The refusal of a number held by another document.
-QString documentNumberTakenText(const QString& number);
 
 } // namespace estate

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/query.h"
 #include "estate/amountbox.h"
+#include "estate/estatestore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -33,7 +33,7 @@ private slots:
 
 private:
     std::unique_ptr<Ui::edit_building_frm> m_ui;
-    data::Query m_query;
+    EstateStore m_store;
     QString m_buildingId;
     LoadedAmount m_price, m_size;
 };

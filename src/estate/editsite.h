@@ -1,8 +1,7 @@
 #pragma once
 
-#include "data/query.h"
 #include "estate/amountbox.h"
-#include "estate/sitefields.h"
+#include "estate/estatestore.h"
 #include "ui/window.h"
 
 #include <array>
@@ -35,7 +34,7 @@ private slots:
 
 private:
     std::unique_ptr<Ui::edit_land_frm> m_ui;
-    data::Query m_query;
+    EstateStore m_store;
     QString m_locateId;
     std::array<LoadedAmount, sideCount> m_lengths;
 };

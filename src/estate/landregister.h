@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/listquery.h"
-#include "data/query.h"
+#include "estate/estatestore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -23,12 +23,6 @@ public:
     explicit LandRegister(ui::App& app);
     ~LandRegister() override;
 
-    // Runs the site list's statement again, after a site was added or changed: a search
-    // stays shown. The boundaries and documents follow the current site.
-    void reload();
-    // Lists the current site's documents again, after one was added or changed.
-    void reloadDocuments();
-
 protected:
     void load() override;
 
@@ -43,10 +37,10 @@ private slots:
 
 private:
     std::unique_ptr<Ui::land_info_frm> m_ui;
+    EstateStore m_store;
     data::ListQuery m_sites;      // land_query
     data::ListQuery m_boundaries; // land_table1: the boundary row of the current site
     data::ListQuery m_documents;  // doc_query: the documents of the current site
-    data::Query m_query;
 };
 
 } // namespace estate

@@ -1,25 +1,10 @@
 #include "estate/sitefields.h"
 
-#include "data/query.h"
 #include "data/values.h"
 
 #include "ui_sitefields.h"
 
 namespace estate {
-
-namespace {
-const char* const sidePrefix[sideCount] = {"n", "s", "e", "w"};
-} // namespace
-
-QString adjoinColumn(Side side)
-{
-    return QLatin1String(sidePrefix[side]) + QStringLiteral("_area");
-}
-
-QString lengthColumn(Side side)
-{
-    return QLatin1String(sidePrefix[side]) + QStringLiteral("_long");
-}
 
 SiteFields::SiteFields(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::SiteFields>())
 {
@@ -85,18 +70,6 @@ bool siteComplete(const SiteEntry& site)
             return false;
     }
     return true;
-}
-
-bool siteUseTaken(data::Query& query, const QString& use, const QString* except)
-{
-    if (except)
-        query.set(
-            QStringLiteral("select * from land_locate where locate_name = ? and locate_id <> ?"),
-            {use, *except});
-    else
-        query.set(QStringLiteral("select * from land_locate where locate_name = ?"), {use});
-    query.open();
-    return !query.isEmpty();
 }
 
 } // namespace estate

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "estate/estatestore.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -8,18 +10,11 @@
 
 class QLineEdit;
 
-namespace data {
-class Query;
-}
 namespace Ui {
 class SiteFields;
 }
 
 namespace estate {
-
-// The sides of a site, in the order the boxes and the boundary row list them.
-enum Side { North, South, East, West };
-inline constexpr int sideCount = 4;
 
 // The boxes of one site as typed, without blanks before or after.
 struct SiteEntry {
@@ -55,12 +50,5 @@ private:
 
 // Whether the use, each side and each length are given.
 bool siteComplete(const SiteEntry& site);
-
-// Whether a site other than the one with id *except already has this use.
-bool siteUseTaken(data::Query& query, const QString& use, const QString* except = nullptr);
-
-// The column names of the boundary row, by side.
-QString adjoinColumn(Side side);
-QString lengthColumn(Side side);
 
 } // namespace estate

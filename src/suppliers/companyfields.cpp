@@ -1,6 +1,6 @@
 #include "suppliers/companyfields.h"
 
-#include "data/query.h"
+#include "suppliers/texts.h"
 #include "ui/app.h"
 
 #include "ui_companyfields.h"
@@ -36,26 +36,19 @@ void CompanyFields::clear()
         e->clear();
 }
 
-bool companyNameFree(ui::App& app, data::Query& query, const QString& name, const QString* except)
+bool companyNameFree(ui::App& app, CompanyStore& store, const QString& name, const QString* except)
 {
     if (name.trimmed().isEmpty()) {
-        app.msg().info(QStringLiteral("กรุณากรอกชื่อบริษัท"));
+        app.msg().info(text::companyNameMissing);
         return false;
     }
     bool taken = false;
     if (!app.handle([&] {
-            if (except)
-                query.set(
-                    QStringLiteral("select * from company where compname = ? and compid <> ?"),
-                    {name, *except});
-            else
-                query.set(QStringLiteral("select * from company where compname = ?"), {name});
-            query.open();
-            taken = !query.isEmpty();
+            taken = except ? store.otherCompanyNamed(name, *except) : store.companyNamed(name);
         }))
         return false; // the error box has been shown; nothing is written
     if (taken)
-        app.msg().info(QStringLiteral("พบชื่อบริษัทที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"));
+        app.msg().info(text::companyNameTaken);
     return !taken;
 }
 

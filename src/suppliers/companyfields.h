@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QString>
+#include "suppliers/companystore.h"
+
 #include <QWidget>
 
 #include <memory>
 
-namespace data {
-class Query;
-}
 namespace ui {
 class App;
 }
@@ -16,14 +14,6 @@ class CompanyFields;
 }
 
 namespace suppliers {
-
-// The boxes of one company as typed.
-struct CompanyEntry {
-    QString name;
-    QString address;
-    QString phone;
-    QString fax;
-};
 
 // The boxes of one company, shared by the add and the edit window: name, address,
 // telephone and fax.
@@ -43,7 +33,7 @@ private:
 
 // Whether a company may be saved under the typed name: one is given, and no company
 // (other than the one with id *except) has it already. Says why not when it may not.
-bool companyNameFree(ui::App& app, data::Query& query, const QString& name,
+bool companyNameFree(ui::App& app, CompanyStore& store, const QString& name,
                      const QString* except = nullptr);
 
 } // namespace suppliers

@@ -1,11 +1,10 @@
 #include "suppliers/companyregister.h"
 
-#include "data/values.h"
 #include "suppliers/editcompany.h"
 #include "suppliers/newcompany.h"
+#include "suppliers/texts.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
-#include "data/heldrow.h"
 
 #include "ui_companyregister.h"
 
@@ -13,13 +12,12 @@ namespace suppliers {
 
 CompanyRegister::CompanyRegister(ui::App& app)
     : Window(app, Reload::AtCreation), m_ui(std::make_unique<Ui::comp_info_frm>()),
-      m_companies(app.db(), QStringLiteral("comp_query"), this), m_query(app.db())
+      m_store(app.db()), m_companies(app.db(), QStringLiteral("comp_query"), this)
 {
     m_ui->setupUi(this);
-    m_ui->comp_list->setList(&m_companies,
-                             {{QStringLiteral("CompID"), 4, QStringLiteral("เลขที่บริษัท")},
-                              {QStringLiteral("CompName"), 30, QStringLiteral("บริษัท")},
-                              {QStringLiteral("CompPhone"), 10, QStringLiteral("โทรศัพท์")}});
+    m_ui->comp_list->setList(&m_companies, {{QStringLiteral("CompID"), 4, text::companyIdTitle},
+                                            {QStringLiteral("CompName"), 30, text::companyTitle},
+                                            {QStringLiteral("CompPhone"), 10, text::phoneTitle}});
     m_ui->comp_name->bind(&m_companies, QStringLiteral("CompName"));
     m_ui->comp_addr->bind(&m_companies, QStringLiteral("CompAddress"));
     m_ui->comp_phone->bind(&m_companies, QStringLiteral("CompPhone"));
@@ -31,27 +29,26 @@ CompanyRegister::CompanyRegister(ui::App& app)
     connect(m_ui->del_comp, &QPushButton::clicked, this, &CompanyRegister::deleteCompany);
     connect(m_ui->find_btn, &QPushButton::clicked, this, &CompanyRegister::search);
     connect(m_ui->key_find, &QLineEdit::returnPressed, this, &CompanyRegister::search);
+    listen(data::Register::Companies);
 }
 
 CompanyRegister::~CompanyRegister() = default;
 
 void CompanyRegister::load() { showAll(); }
 
+// A changed company: the list runs its statement again, so a search stays shown, and
+// starts again from its first row, as the register always has after a change.
+void CompanyRegister::refresh() { m_companies.open(); }
+
 void CompanyRegister::findCompany() { m_app.showModal(this); }
 
-void CompanyRegister::showAll()
-{
-    m_companies.openWith(QStringLiteral("select * from company\norder by compname_key"));
-}
-
-void CompanyRegister::reload() { m_companies.open(); }
+void CompanyRegister::showAll() { m_companies.openWith(m_store.allCompanies()); }
 
 void CompanyRegister::addCompany() { m_app.showModal<NewCompany>(); }
 
 void CompanyRegister::editCompany()
 {
-    m_app.get<EditCompany>()
-        .edit(m_companies.field(QStringLiteral("compid")));
+    m_app.get<EditCompany>().edit(m_companies.field(QStringLiteral("compid")));
 }
 
 void CompanyRegister::deleteCompany()
@@ -62,25 +59,15 @@ void CompanyRegister::deleteCompany()
     const bool any = m_companies.currentRow() >= 0;
     const QString id = m_companies.field(QStringLiteral("compid"));
     m_app.handle([&] {
-        if (any) {
-            data::Transaction t(m_app.db());
-            data::holdRow(m_app.db(), QStringLiteral("company"), QStringLiteral("compid"), id,
-                        QStringLiteral("ไม่พบรายชื่อบริษัทจากเลขที่ที่ระบุ"));
-            m_query.set(QStringLiteral("delete from company where compid = ?"), {id}).exec();
-            t.commit();
-        }
+        if (any)
+            m_store.deleteCompany(id, text::companyNotFound);
         m_companies.open(); // the same statement: a search stays shown
     });
 }
 
 void CompanyRegister::search()
 {
-    m_app.handle([&] {
-        m_companies.openWith(QStringLiteral("select * from company\n"
-                                            "where compname LIKE ? escape '\\'\n"
-                                            "order by compname_key"),
-                             {data::likeContaining(m_ui->key_find->text())});
-    });
+    m_app.handle([&] { m_companies.openWith(m_store.companiesNamedLike(m_ui->key_find->text())); });
 }
 
 } // namespace suppliers

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/listquery.h"
-#include "data/query.h"
+#include "suppliers/companystore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -25,13 +25,13 @@ public:
 
     // Opens the register for the user to look a company id up.
     void findCompany();
-    // Lists every company by name again, dropping a search that was shown.
+    // Lists every company by name again, dropping a search that was shown, so that a
+    // company just added can be seen.
     void showAll();
-    // Runs the list's statement again, after a company was changed: a search stays shown.
-    void reload();
 
 protected:
     void load() override;
+    void refresh() override;
 
 private slots:
     void addCompany();
@@ -41,8 +41,8 @@ private slots:
 
 private:
     std::unique_ptr<Ui::comp_info_frm> m_ui;
+    CompanyStore m_store;
     data::ListQuery m_companies;
-    data::Query m_query;
 };
 
 } // namespace suppliers

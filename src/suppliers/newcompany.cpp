@@ -1,7 +1,5 @@
 #include "suppliers/newcompany.h"
 
-#include "data/numbering.h"
-#include "data/sortkey.h"
 #include "suppliers/companyfields.h"
 #include "suppliers/companyregister.h"
 
@@ -11,7 +9,7 @@ namespace suppliers {
 
 NewCompany::NewCompany(ui::App& app)
     : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::add_comp_frm>()),
-      m_query(app.db())
+      m_store(app.db())
 {
     m_ui->setupUi(this);
     connect(m_ui->add_btn, &QPushButton::clicked, this, &NewCompany::save);
@@ -26,19 +24,13 @@ void NewCompany::load() { m_ui->fields->clear(); }
 void NewCompany::save()
 {
     const CompanyEntry company = m_ui->fields->entry();
-    if (!companyNameFree(m_app, m_query, company.name))
+    if (!companyNameFree(m_app, m_store, company.name))
         return;
     const bool saved = m_app.handle([&] {
-        data::Transaction t(m_app.db());
-        m_query
-            .set(QStringLiteral("insert into company(compname,compname_key,compaddress,compphone,"
-                                "compfax)\nvalues(?,?,?,?,?)"),
-                 {company.name, data::thaiSortKey(company.name), company.address, company.phone,
-                  company.fax})
-            .exec();
-        data::assignId(m_query, data::numbered::company);
-        t.commit();
-        // the whole register, so the new company can be seen
+        m_store.addCompany(company);
+        // A search shown in the register could hide the new company: the register shows
+        // every company again. This is no reload (the change notice does that) but the
+        // register's showing of what was just added.
         m_app.get<CompanyRegister>().showAll();
     });
     if (saved)

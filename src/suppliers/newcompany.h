@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/query.h"
+#include "suppliers/companystore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -28,7 +28,7 @@ private slots:
 
 private:
     std::unique_ptr<Ui::add_comp_frm> m_ui;
-    data::Query m_query;
+    CompanyStore m_store;
 };
 
 } // namespace suppliers

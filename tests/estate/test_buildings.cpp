@@ -120,6 +120,7 @@ private slots:
     void addRefused();
     void sameUseOnAnotherSite();
     void editLoadsAndSaves();
+    void editKeepsTheBuildingCurrent();
     void editRefused_data();
     void editRefused();
     void deleteAsks();
@@ -262,6 +263,22 @@ void TestBuildings::editLoadsAndSaves()
     editBuilding(fx, "ที่ตั้งสำนักงาน", "อาคารสำนักงาน", loaded);
     QCOMPARE(buildingRow(fx, "0000000001"),
              QString("000001|โรงจอดรถ|งบประมาณ|350000|96.5|เพิง|เหล็ก|โปร่ง|คอนกรีต|เมทัลชีท|realreal"));
+    TAVU_CHECK_BOXES(fx);
+}
+
+// A building whose new use moves it in the list stays the current one after the save, its
+// details shown anew, on the same site.
+void TestBuildings::editKeepsTheBuildingCurrent()
+{
+    Fixture fx(seed);
+    editBuilding(fx, "ที่ตั้งสำนักงาน", "อาคารสำนักงาน",
+                 {"กองพัสดุ", "ซื้อ", "123.5", "45", "จั่ว", "ไม้", "ไม้อัด", "ดิน", "สังกะสี"});
+    QVERIFY(!fx.window("edit_building_frm")->isVisible());
+    QCOMPARE(fx.current(sites, useColumn), QString("ที่ตั้งสำนักงาน"));
+    QCOMPARE(fx.column(buildings, useColumn), (QStringList{"กองพัสดุ", "โรงจอดรถ"}));
+    QCOMPARE(fx.current(buildings, useColumn), QString("กองพัสดุ"));
+    QCOMPARE(fx.text("building_info_frm/u_price"), QString("123.5"));
+    QCOMPARE(fx.text("building_info_frm/get_build"), QString("ซื้อ"));
     TAVU_CHECK_BOXES(fx);
 }
 

@@ -186,6 +186,7 @@ private slots:
     void addRefused_data();
     void addRefused();
     void editShowsBoundariesAtOnce();
+    void editKeepsTheSiteCurrent();
     void editInsertsMissingBoundaryRow();
     void editUse_data();
     void editUse();
@@ -334,6 +335,25 @@ void TestLand::editShowsBoundariesAtOnce()
              1);
     // the other sites' boundaries are untouched
     QCOMPARE(fx.count("locate_area", "locate_id = '000001' and n_area = 'ถนน' and n_long = 40"), 1);
+    TAVU_CHECK_BOXES(fx);
+}
+
+// A site whose new use moves it in the list stays the current one after the save, with its
+// new address and boundaries shown, without choosing it again.
+void TestLand::editKeepsTheSiteCurrent()
+{
+    Fixture fx(seed);
+    openLand(fx);
+    QVERIFY(fx.choose(sites, useColumn, "ลานจอดรถ"));
+    fx.click("land_info_frm/edit_land");
+    fillSite(fx, "edit_land_frm", site("กองพัสดุ", "เช่า", "ถนนใหม่", {}, {}, "ขอนแก่น"));
+    fx.click("edit_land_frm/save_btn");
+    QVERIFY(!fx.window("edit_land_frm")->isVisible());
+    QCOMPARE(fx.column(sites, useColumn), (QStringList{"กองพัสดุ", "ที่ตั้งสำนักงาน", "โรงเก็บพัสดุ"}));
+    QCOMPARE(fx.current(sites, useColumn), QString("กองพัสดุ"));
+    QCOMPARE(fx.text("land_info_frm/rd_name"), QString("ถนนใหม่"));
+    QCOMPARE(boundariesShown(fx),
+             (QStringList{"ถนนหลวง", "40", "ที่นา", "40.5", "คลอง", "25", "วัด", "25.25"}));
     TAVU_CHECK_BOXES(fx);
 }
 

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "data/query.h"
-
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class DurableGroupPanel;
 }
 namespace ui {
 class App;
-}
+class NamePanel;
+} // namespace ui
 
 namespace durables {
 
@@ -57,33 +55,11 @@ signals:
     void groupDeleted();
     void typeDeleted();
 
-private slots:
-    void chooseGroup();
-    void chooseType();
-    void addGroup();
-    void renameGroup();
-    void deleteGroup();
-    void addType();
-    void renameType();
-    void deleteType();
-
 private:
-    void refillGroups();
-    void refillTypes();
-    // The boxes once the group, or the type, they showed is deleted.
-    void forgetGroup();
-    void forgetType();
-    // The group, or the type, was found deleted by another program: the boxes and the
-    // host's list show it gone.
-    void groupGone();
-    void typeGone();
-
     std::unique_ptr<Ui::DurableGroupPanel> m_ui;
-    ui::App* m_app = nullptr;
-    std::function<bool()> m_mayChange;
-    std::optional<data::Query> m_query;
     QString m_groupId;
     QString m_typeId;
+    ui::NamePanel* m_names = nullptr; // the boxes' behaviour, given at attach()
 };
 
 } // namespace durables

@@ -12,6 +12,7 @@ class inv_info_frm;
 namespace ui {
 class BoundEdit;
 class InPlacePane;
+class NamePanel;
 } // namespace ui
 
 namespace materials {
@@ -43,14 +44,12 @@ protected:
     void done(int result) override;
 
 private slots:
-    void groupChanged();
-    void typeChanged();
-    void addGroup();
-    void renameGroup();
-    void deleteGroup();
-    void addType();
-    void renameType();
-    void deleteType();
+    // The list after the group and type panel changed its choice or its names: the items
+    // of every group, of the group, of the type in the group, of a type just added.
+    void listAll();
+    void listGroup();
+    void listType();
+    void listAddedType(const QString& typeId);
     void search();
     void addItem();
     void editItem();
@@ -62,16 +61,8 @@ private:
     QList<ui::BoundEdit*> paneBoxes() const;
     // Checks and writes the pane's changes; *wrote tells whether a row was written.
     bool postPane(bool* wrote);
-    void refillGroups();
     void refillTypes();
-    // The boxes and the list once the group, or the type, the boxes showed is deleted.
-    void forgetGroup();
-    void forgetType();
     void openItems(const QString& sql, const QVariantList& values = {});
-    // The first refusal of a typed name ("" when it may be used): empty, longer than 30
-    // characters, or already the name of a row of the table.
-    QString nameRefusal(const QString& name, const QString& table, const QString& column,
-                        const QString& empty, const QString& tooLong, const QString& present);
 
     std::unique_ptr<Ui::inv_info_frm> m_ui;
     data::Query m_query;
@@ -79,6 +70,7 @@ private:
     QString m_groupId;                 // the group shown in invgr_cbx
     QString m_typeId;                  // the type shown in invtype_cbx
     ui::InPlacePane* m_pane = nullptr; // the pane's boxes edit the current row in place
+    ui::NamePanel* m_names = nullptr;  // the group and type boxes and their buttons
 };
 
 } // namespace materials

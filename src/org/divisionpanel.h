@@ -1,19 +1,17 @@
 #pragma once
 
-#include "data/query.h"
-
 #include <QString>
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class DivisionPanel;
 }
 namespace ui {
 class App;
-}
+class NamePanel;
+} // namespace ui
 
 namespace org {
 
@@ -59,32 +57,11 @@ signals:
     // deleted by another program: the host's list shows them as they are now.
     void staffMoved();
 
-private slots:
-    void chooseDivision();
-    void chooseDepartment();
-    void addDivision();
-    void renameDivision();
-    void deleteDivision();
-    void addDepartment();
-    void renameDepartment();
-    void deleteDepartment();
-
 private:
-    void refillDivisions();
-    void refillDepartments();
-    // The boxes once the division, or the department, they showed is deleted.
-    void forgetDivision();
-    void forgetDepartment();
-    // The division, or the department, was found deleted by another program: the boxes
-    // and the host's list show it gone.
-    void divisionGone();
-    void departmentGone();
-
     std::unique_ptr<Ui::DivisionPanel> m_ui;
-    ui::App* m_app = nullptr;
-    std::optional<data::Query> m_query;
     QString m_divisionId;
     QString m_departmentId;
+    ui::NamePanel* m_names = nullptr; // the boxes' behaviour, given at attach()
 };
 
 } // namespace org

@@ -1,6 +1,6 @@
 #include "org/departmentfinder.h"
 
-#include "data/values.h"
+#include "org/texts.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
 
@@ -10,7 +10,7 @@ namespace org {
 
 DepartmentFinder::DepartmentFinder(ui::App& app)
     : Window(app, Reload::AtCreation), m_ui(std::make_unique<Ui::find_dept_frm>()),
-      m_departments(app.db(), QStringLiteral("query"), this),
+      m_store(app.db()), m_departments(app.db(), QStringLiteral("query"), this),
       m_division(app.db(), QStringLiteral("table"), this)
 {
     m_ui->setupUi(this);
@@ -18,8 +18,8 @@ DepartmentFinder::DepartmentFinder(ui::App& app)
 
     // A department id has four digits or more.
     m_ui->dept_list->setList(&m_departments,
-                             {{QStringLiteral("DeptID"), 8, QStringLiteral("เลขที่หน่วยงาน")},
-                              {QStringLiteral("DeptName"), 30, QStringLiteral("หน่วยงาน")}});
+                             {{QStringLiteral("DeptID"), 8, text::departmentIdColumn},
+                              {QStringLiteral("DeptName"), 30, text::departmentNameColumn}});
     m_ui->dept_name->bind(&m_departments, QStringLiteral("DeptName"));
     m_ui->deptgr_name->bind(&m_division, QStringLiteral("DeptGroupName"));
 
@@ -34,8 +34,8 @@ void DepartmentFinder::findDepartment() { m_app.showModal(this); }
 // Once, at start: every department, in the order they were stored.
 void DepartmentFinder::load()
 {
-    m_division.openWith(QStringLiteral("select * from departgroup where deptgroupid = ?"));
-    m_departments.openWith(QStringLiteral("select * from department"));
+    m_division.openWith(m_store.divisionOfDepartmentList());
+    m_departments.openWith(m_store.departmentList());
     m_ui->dept_key->clear();
 }
 
@@ -43,14 +43,10 @@ void DepartmentFinder::search()
 {
     const QString key = m_ui->dept_key->text();
     if (key.isEmpty()) {
-        m_app.msg().info(QStringLiteral("กรุณากรอกคำสำคัญ เพื่อค้นหา"));
+        m_app.msg().info(text::enterSearchKey);
         return;
     }
-    m_app.handle([&] {
-        m_departments.openWith(
-            QStringLiteral("select * from department where deptname LIKE ? escape '\\'"),
-            {data::likeContaining(key)});
-    });
+    m_app.handle([&] { m_departments.openWith(m_store.departmentsNamedList(key)); });
 }
 
 } // namespace org

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/listquery.h"
+#include "org/orgstore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -34,6 +35,7 @@ private slots:
 
 private:
     std::unique_ptr<Ui::find_dept_frm> m_ui;
+    OrgStore m_store;
     data::ListQuery m_departments;
     data::ListQuery m_division; // the division of the current department
 };

@@ -1,9 +1,7 @@
 #include "org/editstaff.h"
 
-#include "data/sortkey.h"
 #include "org/stafffields.h"
-#include "org/staffregister.h"
-#include "data/heldrow.h"
+#include "org/texts.h"
 
 #include "ui_editstaff.h"
 
@@ -11,7 +9,7 @@ namespace org {
 
 EditStaff::EditStaff(ui::App& app)
     : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::edit_emp2_frm>()),
-      m_query(app.db())
+      m_store(app.db())
 {
     m_ui->setupUi(this);
     m_ui->fields->attach(app);
@@ -29,12 +27,9 @@ void EditStaff::edit(const QString& empid)
 
 void EditStaff::load()
 {
-    m_query.set(QStringLiteral("select * from employee where empid = ?"), {m_empid}).open();
-    m_ui->fields->setEntry({m_query.field(QStringLiteral("empname")),
-                            m_query.field(QStringLiteral("empphone")),
-                            m_query.field(QStringLiteral("empposition"))});
-    m_ui->fields->showDivision(m_query.field(QStringLiteral("deptgroupid")),
-                               m_query.field(QStringLiteral("deptid")));
+    const StaffMember m = m_store.staffMember(m_empid).value_or(StaffMember{});
+    m_ui->fields->setEntry({m.name, m.phone, m.position});
+    m_ui->fields->showDivision(m.divisionId, m.departmentId);
 }
 
 void EditStaff::save()
@@ -44,33 +39,18 @@ void EditStaff::save()
     const QString departmentId = m_ui->fields->departmentId();
     // The phone may be empty; another member's name may be given.
     if (e.name.isEmpty() || e.position.isEmpty() || departmentId.isEmpty()) {
-        m_app.msg().info(QStringLiteral("ข้อมูลไม่ครบถ้วน กรุณาตรวจสอบ"));
+        m_app.msg().info(text::changedStaffIncomplete);
         return;
     }
     // On a member another program deleted, the window closes; the list drops it.
     const auto whenGone = [this] { closeWindow(); };
     const bool saved = m_app.handle(whenGone, [&] {
-        data::Transaction t(m_app.db());
-        data::holdRow(m_app.db(), QStringLiteral("employee"), QStringLiteral("empid"), m_empid,
-                    QStringLiteral("ไม่พบรายชื่อเจ้าหน้าที่จากเลขที่ที่ระบุ ไม่สามารถทำรายการได้"));
-        m_query
-            .set(QStringLiteral("update employee set empname = ?,empname_key = ? where empid = ?"),
-                 {e.name, data::thaiSortKey(e.name), m_empid})
-            .exec();
-        m_query
-            .set(QStringLiteral("update employee set empphone = ?,empposition = ? where empid = ?"),
-                 {e.phone, e.position, m_empid})
-            .exec();
-        m_query
-            .set(QStringLiteral("update employee set deptgroupid = ?,deptid = ? where empid = ?"),
-                 {divisionId, departmentId, m_empid})
-            .exec();
-        t.commit();
+        m_store.changeStaff(m_empid, {e.name, e.phone, e.position, divisionId, departmentId},
+                            std::nullopt, text::staffNotFound);
     });
-    if (!saved)
-        return;
-    m_app.get<StaffRegister>().reload();
-    closeWindow();
+    // The registers show the change when they hear of it.
+    if (saved)
+        closeWindow();
 }
 
 } // namespace org

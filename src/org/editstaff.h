@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/query.h"
+#include "org/orgstore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -33,7 +33,7 @@ private slots:
 
 private:
     std::unique_ptr<Ui::edit_emp2_frm> m_ui;
-    data::Query m_query;
+    OrgStore m_store;
     QString m_empid;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/query.h"
+#include "org/orgstore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -37,7 +37,7 @@ private:
     QString kindOf(const QString& name);
 
     std::unique_ptr<Ui::edit_emp_frm> m_ui;
-    data::Query m_query;
+    OrgStore m_store;
     QString m_empid;
     QString m_kind;            // "0", "1", "2" or another kind of user_type; "" when unresolved
     bool m_kindPicked = false; // the user chose a kind since the window opened

@@ -1,10 +1,7 @@
 #include "org/newstaff.h"
 
-#include "data/numbering.h"
-#include "data/sortkey.h"
 #include "org/stafffields.h"
-#include "org/staffregister.h"
-#include "data/heldrow.h"
+#include "org/texts.h"
 
 #include "ui_newstaff.h"
 
@@ -12,7 +9,7 @@ namespace org {
 
 NewStaff::NewStaff(ui::App& app)
     : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::add_emp2_frm>()),
-      m_query(app.db())
+      m_store(app.db())
 {
     m_ui->setupUi(this);
     m_ui->fields->attach(app);
@@ -36,7 +33,7 @@ void NewStaff::save()
     // The phone may be empty.
     if (e.name.isEmpty() || e.position.isEmpty() || departmentId.isEmpty() ||
         divisionId.isEmpty()) {
-        m_app.msg().info(QStringLiteral("ข้อมูลไม่ครบถ้วนกรุณาตรวจสอบ"));
+        m_app.msg().info(text::newStaffIncomplete);
         return;
     }
     bool saved = false;
@@ -44,29 +41,17 @@ void NewStaff::save()
     // gone.
     const auto whenGone = [this] { closeWindow(); };
     m_app.handle(whenGone, [&] {
-        m_query.set(QStringLiteral("select * from employee where empname = ?"), {e.name}).open();
-        if (!m_query.isEmpty()) {
-            m_app.msg().info(QStringLiteral("รายชื่อเจ้าหน้าที่คนนี้มีอยู่ในฐานข้อมูล ไม่สามารถทำรายการได้"));
+        if (m_store.staffNamed(e.name)) {
+            m_app.msg().info(text::staffNamePresent);
             return;
         }
-        data::Transaction t(m_app.db());
-        data::holdRow(m_app.db(), QStringLiteral("departgroup"), QStringLiteral("deptgroupid"),
-                    divisionId, QStringLiteral("กรุณาเลือกกอง"));
-        data::holdRow(m_app.db(), QStringLiteral("department"), QStringLiteral("deptid"),
-                    departmentId, QStringLiteral("กรุณาเลือกหน่วยงาน"));
-        m_query
-            .set(QStringLiteral("insert into employee(empname,empname_key,empphone,empposition,"
-                                "deptgroupid,deptid,u_type_id)\nvalues(?,?,?,?,?,?,0)"),
-                 {e.name, data::thaiSortKey(e.name), e.phone, e.position, divisionId, departmentId})
-            .exec();
-        data::assignId(m_query, data::numbered::employee, divisionId);
-        t.commit();
+        m_store.addStaff({e.name, e.phone, e.position, divisionId, departmentId}, {},
+                         text::chooseDivision, text::chooseDepartment);
         saved = true;
     });
-    if (!saved)
-        return;
-    m_app.get<StaffRegister>().reload();
-    closeWindow();
+    // The registers show the new member when they hear of it.
+    if (saved)
+        closeWindow();
 }
 
 } // namespace org

@@ -1,12 +1,7 @@
 #include "org/newuser.h"
 
-#include "data/numbering.h"
-#include "data/passwords.h"
-#include "data/sortkey.h"
 #include "org/stafffields.h"
-#include "org/staffregister.h"
-#include "org/userregister.h"
-#include "data/heldrow.h"
+#include "org/texts.h"
 
 #include "ui_newuser.h"
 
@@ -14,11 +9,11 @@ namespace org {
 
 namespace {
 // The kinds of user in the order of the kind box: kind 1, then kind 2.
-const QStringList kindNames{QStringLiteral("เจ้าหน้าที่ระบบ"), QStringLiteral("เจ้าหน้าที่พัสดุ")};
+const QStringList kindNames{text::systemOfficerKind, text::suppliesOfficerKind};
 } // namespace
 
 NewUser::NewUser(ui::App& app)
-    : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::add_emp_frm>()), m_query(app.db())
+    : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::add_emp_frm>()), m_store(app.db())
 {
     m_ui->setupUi(this);
     m_ui->fields->attach(app);
@@ -65,7 +60,7 @@ void NewUser::save()
     const int kind = m_kind;
     if (e.name.isEmpty() || e.position.isEmpty() || departmentId.isEmpty() ||
         divisionId.isEmpty()) {
-        m_app.msg().info(QStringLiteral("ข้อมูลไม่ครบถ้วนกรุณาตรวจสอบ"));
+        m_app.msg().info(text::newStaffIncomplete);
         return;
     }
     bool saved = false;
@@ -73,50 +68,22 @@ void NewUser::save()
     // gone.
     const auto whenGone = [this] { closeWindow(); };
     m_app.handle(whenGone, [&] {
-        m_query.set(QStringLiteral("select * from employee where empname = ?"), {e.name}).open();
-        if (!m_query.isEmpty()) {
-            m_app.msg().info(QStringLiteral("รายชื่อเจ้าหน้าที่คนนี้มีอยู่ในฐานข้อมูล ไม่สามารถทำรายการได้"));
+        if (m_store.staffNamed(e.name)) {
+            m_app.msg().info(text::staffNamePresent);
             return;
         }
         // User names compare ignoring letter case, as the login compares them.
-        if (kind != 0) {
-            m_query.set(QStringLiteral("select * from user_login where userid = ?"), {userName})
-                .open();
-            if (!m_query.isEmpty()) {
-                m_app.msg().info(QStringLiteral("พบ Username ที่ระบุฬนฐานข้อมูล ไม่สามารถทำรายการได้"));
-                return;
-            }
+        if (kind != 0 && m_store.userNameTaken(userName)) {
+            m_app.msg().info(text::userNamePresent);
+            return;
         }
-        const QString hash = kind != 0 ? data::hashPassword(password) : QString();
-
-        data::Transaction t(m_app.db());
-        data::holdRow(m_app.db(), QStringLiteral("departgroup"), QStringLiteral("deptgroupid"),
-                    divisionId, QStringLiteral("กรุณาเลือกกอง"));
-        data::holdRow(m_app.db(), QStringLiteral("department"), QStringLiteral("deptid"),
-                    departmentId, QStringLiteral("กรุณาเลือกหน่วยงาน"));
-        m_query
-            .set(QStringLiteral("insert into employee(empname,empname_key,empphone,empposition,"
-                                "deptgroupid,deptid,u_type_id)\nvalues(?,?,?,?,?,?,?)"),
-                 {e.name, data::thaiSortKey(e.name), e.phone, e.position, divisionId, departmentId,
-                  kind})
-            .exec();
-        const QString id = data::assignId(m_query, data::numbered::employee, divisionId);
-        if (kind != 0) {
-            m_query
-                .set(QStringLiteral("insert into user_login(empid,userid,u_pass,u_type_id) "
-                                    "values(?,?,?,?)"),
-                     {id, userName, hash, kind})
-                .exec();
-        }
-        t.commit();
+        m_store.addStaff({e.name, e.phone, e.position, divisionId, departmentId},
+                         {kind, userName, password}, text::chooseDivision, text::chooseDepartment);
         saved = true;
     });
-    if (!saved)
-        return;
-    // Both lists show the new member.
-    m_app.get<StaffRegister>().reload();
-    m_app.get<UserRegister>().reload();
-    closeWindow();
+    // Both registers show the new member when they hear of it.
+    if (saved)
+        closeWindow();
 }
 
 } // namespace org

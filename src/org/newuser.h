@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/query.h"
+#include "org/orgstore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -32,7 +32,7 @@ private slots:
 
 private:
     std::unique_ptr<Ui::add_emp_frm> m_ui;
-    data::Query m_query;
+    OrgStore m_store;
     int m_kind = 0; // 0, 1 or 2
 };
 

@@ -1,6 +1,5 @@
 #include "org/stafffields.h"
 
-#include "org/lookups.h"
 #include "ui/app.h"
 #include "ui/namecombo.h"
 
@@ -22,7 +21,7 @@ void StaffFields::attach(ui::App& app)
 {
     Q_ASSERT(!m_app);
     m_app = &app;
-    m_query.emplace(app.db());
+    m_store.emplace(app.db());
 }
 
 StaffEntry StaffFields::entry() const
@@ -45,14 +44,14 @@ void StaffFields::showFirstDivision()
 {
     m_ui->gr_cbx->clearAll();
     m_ui->dept_cbx->clearAll();
-    const QStringList divisions = divisionNames(*m_query);
-    m_divisionId = m_query->field(QStringLiteral("deptgroupid"));
-    m_ui->gr_cbx->setNames(divisions);
-    m_ui->gr_cbx->setText(divisions.value(0));
-    const QStringList departments = departmentNames(*m_query, m_divisionId);
-    m_departmentId = m_query->field(QStringLiteral("deptid"));
-    m_ui->dept_cbx->setNames(departments);
-    m_ui->dept_cbx->setText(departments.value(0));
+    const QList<Unit> divisions = m_store->divisions();
+    m_divisionId = divisions.value(0).id;
+    m_ui->gr_cbx->setNames(namesOf(divisions));
+    m_ui->gr_cbx->setText(divisions.value(0).name);
+    const QList<Unit> departments = m_store->departmentsOf(m_divisionId);
+    m_departmentId = departments.value(0).id;
+    m_ui->dept_cbx->setNames(namesOf(departments));
+    m_ui->dept_cbx->setText(departments.value(0).name);
 }
 
 void StaffFields::showDivision(const QString& divisionId, const QString& departmentId)
@@ -61,31 +60,27 @@ void StaffFields::showDivision(const QString& divisionId, const QString& departm
     m_departmentId = departmentId;
     m_ui->gr_cbx->clearAll();
     m_ui->dept_cbx->clearAll();
-    m_ui->gr_cbx->setNames(divisionNames(*m_query));
-    m_ui->dept_cbx->setNames(departmentNames(*m_query, divisionId));
-    m_query->set(QStringLiteral("select * from departgroup where deptgroupid = ?"), {divisionId})
-        .open();
-    m_ui->gr_cbx->setText(m_query->field(QStringLiteral("deptgroupname")));
-    m_query->set(QStringLiteral("select * from department where deptid = ?"), {departmentId})
-        .open();
-    m_ui->dept_cbx->setText(m_query->field(QStringLiteral("deptname")));
+    m_ui->gr_cbx->setNames(namesOf(m_store->divisions()));
+    m_ui->dept_cbx->setNames(namesOf(m_store->departmentsOf(divisionId)));
+    m_ui->gr_cbx->setText(m_store->divisionName(divisionId));
+    m_ui->dept_cbx->setText(m_store->departmentName(departmentId));
 }
 
 void StaffFields::chooseDivision()
 {
     m_app->handle([&] {
-        m_divisionId = findDivision(*m_query, m_ui->gr_cbx->text());
+        m_divisionId = m_store->divisionIdNamed(m_ui->gr_cbx->text());
         // No department of the division is chosen, and none of another one stays.
         m_departmentId.clear();
         m_ui->dept_cbx->clearAll();
-        m_ui->dept_cbx->setNames(departmentNames(*m_query, m_divisionId));
+        m_ui->dept_cbx->setNames(namesOf(m_store->departmentsOf(m_divisionId)));
     });
 }
 
 void StaffFields::chooseDepartment()
 {
     m_app->handle(
-        [&] { m_departmentId = findDepartment(*m_query, m_ui->dept_cbx->text(), m_divisionId); });
+        [&] { m_departmentId = m_store->departmentIdNamed(m_ui->dept_cbx->text(), m_divisionId); });
 }
 
 } // namespace org

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/query.h"
+#include "org/orgstore.h"
 
 #include <QString>
 #include <QWidget>
@@ -60,7 +60,7 @@ private slots:
 private:
     std::unique_ptr<Ui::StaffFields> m_ui;
     ui::App* m_app = nullptr;
-    std::optional<data::Query> m_query;
+    std::optional<OrgStore> m_store;
     QString m_divisionId;
     QString m_departmentId;
 };

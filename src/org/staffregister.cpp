@@ -1,13 +1,11 @@
 #include "org/staffregister.h"
 
-#include "data/query.h"
 #include "org/divisionpanel.h"
 #include "org/editstaff.h"
-#include "org/lookups.h"
 #include "org/newstaff.h"
+#include "org/texts.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
-#include "data/heldrow.h"
 
 #include "ui_staffregister.h"
 
@@ -15,18 +13,21 @@ namespace org {
 
 StaffRegister::StaffRegister(ui::App& app)
     : Window(app, Reload::AtCreation), m_ui(std::make_unique<Ui::emp_info_frm>()),
-      m_staff(app.db(), QStringLiteral("emp_query"), this), m_query(app.db())
+      m_staff(app.db(), QStringLiteral("emp_query"), this), m_store(app.db())
 {
     m_ui->setupUi(this);
     m_ui->dept_panel->attach(app);
     // A staff id is six characters or more: the id column shows it whole.
-    m_ui->emp_list->setList(&m_staff, {{QStringLiteral("EmpID"), 10, QStringLiteral("รหัสเจ้าหน้าที่")},
-                                       {QStringLiteral("EmpName"), 30, QStringLiteral("เจ้าหน้าที่")},
-                                       {QStringLiteral("EmpPhone"), 10, QStringLiteral("โทรศัพท์")}});
+    m_ui->emp_list->setList(&m_staff, {{QStringLiteral("EmpID"), 10, text::staffIdColumn},
+                                       {QStringLiteral("EmpName"), 30, text::staffNameColumn},
+                                       {QStringLiteral("EmpPhone"), 10, text::phoneColumn}});
     m_ui->emp_name->bind(&m_staff, QStringLiteral("EmpName"));
     m_ui->emp_phone->bind(&m_staff, QStringLiteral("EmpPhone"));
     m_ui->emp_post->bind(&m_staff, QStringLiteral("empPosition"));
     m_ui->emp_navi->setList(&m_staff, app);
+    // A change of the staff keeps the member shown current where it still exists.
+    m_staff.setKey(QStringLiteral("empid"));
+    listen(data::Register::Staff);
 
     connect(m_ui->dept_panel, &DivisionPanel::divisionChanged, this, &StaffRegister::listDivision);
     connect(m_ui->dept_panel, &DivisionPanel::departmentChanged, this,
@@ -44,7 +45,7 @@ StaffRegister::~StaffRegister() = default;
 void StaffRegister::load()
 {
     m_ui->dept_panel->start();
-    m_staff.openWith(QStringLiteral("select * from employee order by empname_key"));
+    m_staff.openWith(m_store.staffList());
 }
 
 void StaffRegister::findStaff() { m_app.showModal(this); }
@@ -56,29 +57,29 @@ void StaffRegister::reload()
 
 void StaffRegister::listDivision()
 {
-    m_app.handle([&] { listStaffOfDivision(m_staff, m_ui->dept_panel->divisionId()); });
+    m_app.handle(
+        [&] { m_staff.openWith(m_store.staffOfDivisionList(m_ui->dept_panel->divisionId())); });
 }
 
 void StaffRegister::listDepartment()
 {
     m_app.handle([&] {
-        listStaffOfDepartment(m_staff, m_ui->dept_panel->departmentId(),
-                              m_ui->dept_panel->divisionId());
+        m_staff.openWith(m_store.staffOfDepartmentList(m_ui->dept_panel->departmentId(),
+                                                       m_ui->dept_panel->divisionId()));
     });
 }
 
 void StaffRegister::search()
 {
     // Over every division: the panel keeps showing its choice. An empty key lists all.
-    m_app.handle([&] { listStaffNamed(m_staff, m_ui->emp_key->text()); });
+    m_app.handle([&] { m_staff.openWith(m_store.staffNamedList(m_ui->emp_key->text())); });
 }
 
 void StaffRegister::addStaff() { m_app.showModal<NewStaff>(); }
 
 void StaffRegister::editStaff()
 {
-    m_app.get<EditStaff>()
-        .edit(m_staff.field(QStringLiteral("empid")));
+    m_app.get<EditStaff>().edit(m_staff.field(QStringLiteral("empid")));
 }
 
 void StaffRegister::deleteStaff()
@@ -88,15 +89,8 @@ void StaffRegister::deleteStaff()
     if (!m_app.msg().confirm(ui::deleteQuestion(m_staff.field(QStringLiteral("empname")))))
         return;
     m_app.handle([&] {
-        if (any && !empid.isEmpty()) {
-            // The member goes, and the login, if any, with it.
-            data::Transaction t(m_app.db());
-            data::holdRow(m_app.db(), QStringLiteral("employee"), QStringLiteral("empid"), empid,
-                        QStringLiteral("ไม่พบรายชื่อเจ้าหน้าที่จากเลขที่ที่ระบุ ไม่สามารถทำรายการได้"));
-            m_query.set(QStringLiteral("delete from user_login where empid = ?"), {empid}).exec();
-            m_query.set(QStringLiteral("delete from employee where empid = ?"), {empid}).exec();
-            t.commit();
-        }
+        if (any && !empid.isEmpty())
+            m_store.deleteStaff(empid, text::staffNotFound); // the login, if any, with it
         m_staff.open();
     });
 }

@@ -1,13 +1,11 @@
 #include "org/userregister.h"
 
-#include "data/query.h"
 #include "org/divisionpanel.h"
 #include "org/edituser.h"
-#include "org/lookups.h"
 #include "org/newuser.h"
+#include "org/texts.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
-#include "data/heldrow.h"
 
 #include "ui_userregister.h"
 
@@ -15,7 +13,7 @@ namespace org {
 
 UserRegister::UserRegister(ui::App& app)
     : Window(app, Reload::AtCreation), m_ui(std::make_unique<Ui::user_info_frm>()),
-      m_query(app.db()), m_staff(app.db(), QStringLiteral("emp_query"), this),
+      m_store(app.db()), m_staff(app.db(), QStringLiteral("emp_query"), this),
       m_login(app.db(), QStringLiteral("user_table"), this),
       m_kind(app.db(), QStringLiteral("user_table2"), this)
 {
@@ -25,9 +23,9 @@ UserRegister::UserRegister(ui::App& app)
     m_kind.setMaster(&m_staff, {QStringLiteral("u_type_id")});
 
     // A staff id is the division id and four digits or more.
-    m_ui->emp_list->setList(&m_staff, {{QStringLiteral("EmpID"), 10, QStringLiteral("รหัสเจ้าหน้าที่")},
-                                       {QStringLiteral("EmpName"), 30, QStringLiteral("เจ้าหน้าที่")},
-                                       {QStringLiteral("EmpPhone"), 10, QStringLiteral("โทรศัพท์")}});
+    m_ui->emp_list->setList(&m_staff, {{QStringLiteral("EmpID"), 10, text::staffIdColumn},
+                                       {QStringLiteral("EmpName"), 30, text::staffNameColumn},
+                                       {QStringLiteral("EmpPhone"), 10, text::phoneColumn}});
     m_ui->emp_name->bind(&m_staff, QStringLiteral("EmpName"));
     m_ui->emp_phone->bind(&m_staff, QStringLiteral("EmpPhone"));
     m_ui->emp_post->bind(&m_staff, QStringLiteral("empPosition"));
@@ -35,6 +33,10 @@ UserRegister::UserRegister(ui::App& app)
     m_ui->user_pass->bind(&m_login, QStringLiteral("u_pass"));
     m_ui->user_type->bind(&m_kind, QStringLiteral("u_type_name"));
     m_ui->emp_navi->setList(&m_staff, app);
+    // A change of the staff or of a login keeps the member shown current where it still
+    // exists; the login and the kind follow it.
+    m_staff.setKey(QStringLiteral("empid"));
+    listen(data::Register::Staff | data::Register::Users);
 
     connect(m_ui->dept_panel, &DivisionPanel::divisionChanged, this, &UserRegister::listDivision);
     connect(m_ui->dept_panel, &DivisionPanel::departmentChanged, this,
@@ -53,14 +55,10 @@ UserRegister::~UserRegister() = default;
 void UserRegister::load()
 {
     m_ui->dept_panel->start();
-    // Only the hash of a password is stored, and the window never shows it: the box tells
-    // only that a password is set.
-    m_login.openWith(
-        QStringLiteral("select userid,\n"
-                       "case when coalesce(u_pass,'') = '' then '' else '********' end as u_pass\n"
-                       "from user_login where empid = ?"));
-    m_kind.openWith(QStringLiteral("select * from user_type where u_type_id = ?"));
-    m_staff.openWith(QStringLiteral("select * from employee order by empname_key"));
+    // The password box tells only that a password is set.
+    m_login.openWith(m_store.loginOfStaffList());
+    m_kind.openWith(m_store.kindList());
+    m_staff.openWith(m_store.staffList());
 }
 
 void UserRegister::reload()
@@ -70,28 +68,28 @@ void UserRegister::reload()
 
 void UserRegister::listDivision()
 {
-    m_app.handle([&] { listStaffOfDivision(m_staff, m_ui->dept_panel->divisionId()); });
+    m_app.handle(
+        [&] { m_staff.openWith(m_store.staffOfDivisionList(m_ui->dept_panel->divisionId())); });
 }
 
 void UserRegister::listDepartment()
 {
     m_app.handle([&] {
-        listStaffOfDepartment(m_staff, m_ui->dept_panel->departmentId(),
-                              m_ui->dept_panel->divisionId());
+        m_staff.openWith(m_store.staffOfDepartmentList(m_ui->dept_panel->departmentId(),
+                                                       m_ui->dept_panel->divisionId()));
     });
 }
 
 void UserRegister::search()
 {
-    m_app.handle([&] { listStaffNamed(m_staff, m_ui->emp_key->text()); });
+    m_app.handle([&] { m_staff.openWith(m_store.staffNamedList(m_ui->emp_key->text())); });
 }
 
 void UserRegister::addUser() { m_app.showModal<NewUser>(); }
 
 void UserRegister::editUser()
 {
-    m_app.get<EditUser>()
-        .edit(m_staff.field(QStringLiteral("empid")));
+    m_app.get<EditUser>().edit(m_staff.field(QStringLiteral("empid")));
 }
 
 void UserRegister::deleteUser()
@@ -103,12 +101,7 @@ void UserRegister::deleteUser()
     const QString id = m_staff.field(QStringLiteral("empid"));
     m_app.handle([&] {
         // The member goes with the login: a user deleted here can no longer log in.
-        data::Transaction t(m_app.db());
-        data::holdRow(m_app.db(), QStringLiteral("employee"), QStringLiteral("empid"), id,
-                    QStringLiteral("ไม่พบรายชื่อเจ้าหน้าที่จากเลขที่ที่ระบุ ไม่สามารถทำรายการได้"));
-        m_query.set(QStringLiteral("delete from user_login where empid = ?"), {id}).exec();
-        m_query.set(QStringLiteral("delete from employee where empid = ?"), {id}).exec();
-        t.commit();
+        m_store.deleteStaff(id, text::staffNotFound);
         m_staff.open(); // the same statement: a search or a filter stays shown
     });
 }

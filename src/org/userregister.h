@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/listquery.h"
-#include "data/query.h"
+#include "org/orgstore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -16,7 +16,8 @@ namespace org {
 // is set and the kind of the member under the cursor; the division and department panel,
 // whose choices filter the list; a search by part of the name; and the add, edit and
 // delete buttons. The kind is the system's notion of rights: a login of
-// kind 2 cannot open this window.
+// kind 2 cannot open this window. A member or a login added, changed or deleted anywhere
+// shows here, the list keeping its filter and its current member.
 class UserRegister : public ui::Window {
     Q_OBJECT
 public:
@@ -24,10 +25,6 @@ public:
 
     explicit UserRegister(ui::App& app);
     ~UserRegister() override;
-
-    // Runs the list's statement again, after a member was added or changed here: a search
-    // or a filter stays shown.
-    void reload();
 
 protected:
     void load() override;
@@ -39,10 +36,13 @@ private slots:
     void addUser();
     void editUser();
     void deleteUser();
+    // Runs the list's statement again, after the panel moved staff out of a division or
+    // department it deleted: a search or a filter stays shown.
+    void reload();
 
 private:
     std::unique_ptr<Ui::user_info_frm> m_ui;
-    data::Query m_query;
+    OrgStore m_store;
     data::ListQuery m_staff;
     data::ListQuery m_login; // the login of the current member, if any
     data::ListQuery m_kind;  // the kind of the current member

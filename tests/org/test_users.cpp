@@ -263,7 +263,8 @@ void TestUsers::addWithKind()
             fx.scalar("select u_pass from user_login where empid = '020004'").toString();
         QVERIFY(data::passwordMatches(hash, "Pass\"1'"));
     }
-    // both lists, re-run, show the new member
+    // both lists show the new member: the staff register, hidden meanwhile, at its opening
+    fx.click("main_frm/emp_info");
     QVERIFY(fx.column("emp_info_frm/emp_list", idColumn).contains("020004"));
     QVERIFY(fx.choose(list, idColumn, "020004"));
     QCOMPARE(fx.text("user_info_frm/user_id"), stored ? QString("manee") : QString());
@@ -494,9 +495,13 @@ void TestUsers::editLoadsAndSaves()
                        "where empid = '020003'")
                  .toString(),
              "somying|" + hash + "|2");
-    // both lists, re-run, show the change
+    // both lists show the change, the users list keeping the changed member current; the
+    // staff register, hidden meanwhile, at its opening (020002 has the name too)
     QCOMPARE(fx.column(list, idColumn), QStringList({"010001", "020002", "020003"}));
+    QCOMPARE(fx.text("user_info_frm/emp_phone"), QString("029999999"));
+    fx.click("main_frm/emp_info");
     QVERIFY(fx.column("emp_info_frm/emp_list", nameColumn).contains("สมชาย ใจดี"));
+    QCOMPARE(fx.column("emp_info_frm/emp_list", nameColumn).count("สมชาย ใจดี"), 2);
     QCOMPARE(fx.column(list, "โทรศัพท์").last(), QString("029999999"));
 
     // a member whose ids are "9999" opens with empty boxes and keeps them

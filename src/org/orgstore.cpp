@@ -1,0 +1,397 @@
+#include "org/orgstore.h"
+
+#include "data/heldrow.h"
+#include "data/numbering.h"
+#include "data/passwords.h"
+#include "data/query.h"
+#include "data/sortkey.h"
+#include "data/values.h"
+#include "org/lookups.h"
+
+namespace org {
+
+using data::Register;
+
+namespace {
+
+const QString divisionPresentSql =
+    QStringLiteral("select * from departgroup where deptgroupname = ?");
+const QString departmentPresentSql =
+    QStringLiteral("select * from department where deptname = ? and deptgroupid = ?");
+const QString staffByIdSql = QStringLiteral("select * from employee where empid = ?");
+
+QList<Unit> unitsOf(data::Query& q, const QString& idColumn, const QString& nameColumn)
+{
+    QList<Unit> units;
+    for (bool more = q.first(); more; more = q.next())
+        units.append({q.field(idColumn), q.field(nameColumn)});
+    return units;
+}
+
+} // namespace
+
+QStringList namesOf(const QList<Unit>& units)
+{
+    QStringList names;
+    names.reserve(units.size());
+    for (const Unit& u : units)
+        names.append(u.name);
+    return names;
+}
+
+// --- divisions and departments
+
+QList<Unit> OrgStore::divisions()
+{
+    m_q.set(QStringLiteral("select * from departgroup order by deptgroupname_key")).open();
+    return unitsOf(m_q, QStringLiteral("deptgroupid"), QStringLiteral("deptgroupname"));
+}
+
+QList<Unit> OrgStore::departmentsOf(const QString& divisionId)
+{
+    m_q.set(QStringLiteral("select * from department where deptgroupid = ?\n"
+                           "order by deptname_key"),
+            {divisionId})
+        .open();
+    return unitsOf(m_q, QStringLiteral("deptid"), QStringLiteral("deptname"));
+}
+
+QString OrgStore::divisionIdNamed(const QString& name)
+{
+    m_q.set(divisionPresentSql, {name.trimmed()}).open();
+    return m_q.field(QStringLiteral("deptgroupid"));
+}
+
+QString OrgStore::departmentIdNamed(const QString& name, const QString& divisionId)
+{
+    m_q.set(departmentPresentSql, {name.trimmed(), divisionId}).open();
+    return m_q.field(QStringLiteral("deptid"));
+}
+
+QString OrgStore::divisionName(const QString& divisionId)
+{
+    m_q.set(QStringLiteral("select * from departgroup where deptgroupid = ?"), {divisionId}).open();
+    return m_q.field(QStringLiteral("deptgroupname"));
+}
+
+QString OrgStore::departmentName(const QString& departmentId)
+{
+    m_q.set(QStringLiteral("select * from department where deptid = ?"), {departmentId}).open();
+    return m_q.field(QStringLiteral("deptname"));
+}
+
+QString OrgStore::divisionNameRefusal(const QString& name, const QString& empty,
+                                      const QString& tooLong, const QString& present)
+{
+    return data::nameRefusal(m_q, name, empty, tooLong, present, divisionPresentSql, {name});
+}
+
+bool OrgStore::addDivision(const QString& name)
+{
+    data::Transaction t(m_db);
+    // Another program may have added the name since it was looked for.
+    if (data::addedMeanwhile(m_q, QStringLiteral("departgroup"), divisionPresentSql, {name})) {
+        t.rollback();
+        return false;
+    }
+    m_q.set(QStringLiteral("insert into departgroup(deptgroupname,deptgroupname_key) "
+                           "values(?,?)"),
+            {name, data::thaiSortKey(name)})
+        .exec();
+    data::assignId(m_q, data::numbered::departgroup);
+    t.commit(Register::Staff);
+    return true;
+}
+
+void OrgStore::renameDivision(const QString& divisionId, const QString& name,
+                              const QString& notFound)
+{
+    data::Transaction t(m_db);
+    data::holdRow(m_db, QStringLiteral("departgroup"), QStringLiteral("deptgroupid"), divisionId,
+                  notFound);
+    m_q.set(QStringLiteral("update departgroup set deptgroupname = ?,deptgroupname_key = ?\n"
+                           "where deptgroupid = ?"),
+            {name, data::thaiSortKey(name), divisionId})
+        .exec();
+    t.commit(Register::Staff);
+}
+
+void OrgStore::deleteDivision(const QString& divisionId, const QString& notFound)
+{
+    data::Transaction t(m_db);
+    data::holdRow(m_db, QStringLiteral("departgroup"), QStringLiteral("deptgroupid"), divisionId,
+                  notFound);
+    m_q.set(QStringLiteral("update employee set deptid = ?,deptgroupid = ?\n"
+                           "where deptgroupid = ?"),
+            {orphanId, orphanId, divisionId})
+        .exec();
+    m_q.set(QStringLiteral("delete from department where deptgroupid = ?"), {divisionId}).exec();
+    m_q.set(QStringLiteral("delete from departgroup where deptgroupid = ?"), {divisionId}).exec();
+    t.commit(Register::Staff);
+}
+
+QString OrgStore::departmentNameRefusal(const QString& name, const QString& divisionId,
+                                        const QString& empty, const QString& tooLong,
+                                        const QString& present)
+{
+    return data::nameRefusal(m_q, name, empty, tooLong, present, departmentPresentSql,
+                             {name, divisionId});
+}
+
+bool OrgStore::addDepartment(const QString& name, const QString& divisionId,
+                             const QString& divisionGone)
+{
+    data::Transaction t(m_db);
+    // Another program may have added the name since it was looked for.
+    if (data::addedMeanwhile(m_q, QStringLiteral("department"), departmentPresentSql,
+                             {name, divisionId})) {
+        t.rollback();
+        return false;
+    }
+    data::holdRow(m_db, QStringLiteral("departgroup"), QStringLiteral("deptgroupid"), divisionId,
+                  divisionGone);
+    m_q.set(QStringLiteral("insert into department(deptname,deptname_key,deptgroupid) "
+                           "values(?,?,?)"),
+            {name, data::thaiSortKey(name), divisionId})
+        .exec();
+    data::assignId(m_q, data::numbered::department);
+    t.commit(Register::Staff);
+    return true;
+}
+
+void OrgStore::renameDepartment(const QString& departmentId, const QString& name,
+                                const QString& notFound)
+{
+    data::Transaction t(m_db);
+    data::holdRow(m_db, QStringLiteral("department"), QStringLiteral("deptid"), departmentId,
+                  notFound);
+    m_q.set(QStringLiteral("update department set deptname = ?,deptname_key = ?\n"
+                           "where deptid = ?"),
+            {name, data::thaiSortKey(name), departmentId})
+        .exec();
+    t.commit(Register::Staff);
+}
+
+void OrgStore::deleteDepartment(const QString& departmentId, const QString& notFound)
+{
+    data::Transaction t(m_db);
+    data::holdRow(m_db, QStringLiteral("department"), QStringLiteral("deptid"), departmentId,
+                  notFound);
+    m_q.set(QStringLiteral("update employee set deptid = ?,deptgroupid = ?\n"
+                           "where deptid = ?"),
+            {orphanId, orphanId, departmentId})
+        .exec();
+    m_q.set(QStringLiteral("delete from department where deptid = ?"), {departmentId}).exec();
+    t.commit(Register::Staff);
+}
+
+// --- the department finder's lists
+
+data::ListStatement OrgStore::departmentList() const
+{
+    return {QStringLiteral("select * from department"), {}};
+}
+
+data::ListStatement OrgStore::departmentsNamedList(const QString& key) const
+{
+    return {QStringLiteral("select * from department where deptname LIKE ? escape '\\'"),
+            {data::likeContaining(key)}};
+}
+
+data::ListStatement OrgStore::divisionOfDepartmentList() const
+{
+    return {QStringLiteral("select * from departgroup where deptgroupid = ?"), {}};
+}
+
+// --- staff
+
+data::ListStatement OrgStore::staffList() const
+{
+    return {QStringLiteral("select * from employee order by empname_key"), {}};
+}
+
+data::ListStatement OrgStore::staffOfDivisionList(const QString& divisionId) const
+{
+    return {QStringLiteral("select * from employee where deptgroupid = ?\n"
+                           "order by empname_key"),
+            {divisionId}};
+}
+
+data::ListStatement OrgStore::staffOfDepartmentList(const QString& departmentId,
+                                                    const QString& divisionId) const
+{
+    return {QStringLiteral("select * from employee where deptid = ? and "
+                           "deptgroupid = ?\norder by empname_key"),
+            {departmentId, divisionId}};
+}
+
+data::ListStatement OrgStore::staffNamedList(const QString& keyword) const
+{
+    return {QStringLiteral("select * from employee where empname LIKE ? ESCAPE '\\'\n"
+                           "order by empname_key"),
+            {data::likeContaining(keyword)}};
+}
+
+data::ListStatement OrgStore::staffByIdList() const { return {staffByIdSql, {}}; }
+
+std::optional<StaffMember> OrgStore::staffMember(const QString& empid)
+{
+    m_q.set(staffByIdSql, {empid}).open();
+    if (m_q.isEmpty())
+        return std::nullopt;
+    return StaffMember{
+        m_q.field(QStringLiteral("empid")),       m_q.field(QStringLiteral("empname")),
+        m_q.field(QStringLiteral("empphone")),    m_q.field(QStringLiteral("empposition")),
+        m_q.field(QStringLiteral("deptgroupid")), m_q.field(QStringLiteral("deptid")),
+        m_q.field(QStringLiteral("u_type_id"))};
+}
+
+bool OrgStore::staffNamed(const QString& name)
+{
+    m_q.set(QStringLiteral("select * from employee where empname = ?"), {name}).open();
+    return !m_q.isEmpty();
+}
+
+bool OrgStore::isStaff(const QString& empid)
+{
+    m_q.set(staffByIdSql, {empid}).open();
+    return !m_q.isEmpty();
+}
+
+bool OrgStore::isOrdinaryStaff(const QString& empid)
+{
+    m_q.set(QStringLiteral("select * from employee where empid = ? and u_type_id = 0"), {empid})
+        .open();
+    return !m_q.isEmpty();
+}
+
+bool OrgStore::isSuppliesOfficer(const QString& empid)
+{
+    m_q.set(QStringLiteral("select * from employee where empid = ? "
+                           "and (u_type_id = 1 or u_type_id = 2)"),
+            {empid})
+        .open();
+    return !m_q.isEmpty();
+}
+
+bool OrgStore::isUserStaff(const QString& empid)
+{
+    m_q.set(QStringLiteral("select * from employee where empid = ? and u_type_id <> 0"), {empid})
+        .open();
+    return !m_q.isEmpty();
+}
+
+QString OrgStore::staffNameOf(const QString& idExpression)
+{
+    return QStringLiteral("(select empname from employee where empid = %1 limit 1)")
+        .arg(idExpression);
+}
+
+QString OrgStore::addStaff(const StaffDetails& m, const NewLogin& login,
+                           const QString& divisionGone, const QString& departmentGone)
+{
+    // Hashing takes a moment by design: it is done before the transaction opens.
+    const QString hash = login.kind != 0 ? data::hashPassword(login.password) : QString();
+
+    data::Transaction t(m_db);
+    data::holdRow(m_db, QStringLiteral("departgroup"), QStringLiteral("deptgroupid"), m.divisionId,
+                  divisionGone);
+    data::holdRow(m_db, QStringLiteral("department"), QStringLiteral("deptid"), m.departmentId,
+                  departmentGone);
+    m_q.set(QStringLiteral("insert into employee(empname,empname_key,empphone,empposition,"
+                           "deptgroupid,deptid,u_type_id)\nvalues(?,?,?,?,?,?,?)"),
+            {m.name, data::thaiSortKey(m.name), m.phone, m.position, m.divisionId, m.departmentId,
+             login.kind})
+        .exec();
+    const QString id = data::assignId(m_q, data::numbered::employee, m.divisionId);
+    data::Registers changed = Register::Staff;
+    if (login.kind != 0) {
+        m_q.set(QStringLiteral("insert into user_login(empid,userid,u_pass,u_type_id) "
+                               "values(?,?,?,?)"),
+                {id, login.userName, hash, login.kind})
+            .exec();
+        changed |= Register::Users;
+    }
+    t.commit(changed);
+    return id;
+}
+
+void OrgStore::changeStaff(const QString& empid, const StaffDetails& m, std::optional<qint64> kind,
+                           const QString& notFound)
+{
+    data::Transaction t(m_db);
+    data::holdRow(m_db, QStringLiteral("employee"), QStringLiteral("empid"), empid, notFound);
+    m_q.set(QStringLiteral("update employee set empname = ?,empname_key = ? where empid = ?"),
+            {m.name, data::thaiSortKey(m.name), empid})
+        .exec();
+    m_q.set(QStringLiteral("update employee set empphone = ?,empposition = ? where empid = ?"),
+            {m.phone, m.position, empid})
+        .exec();
+    m_q.set(QStringLiteral("update employee set deptgroupid = ?,deptid = ? where empid = ?"),
+            {m.divisionId, m.departmentId, empid})
+        .exec();
+    data::Registers changed = Register::Staff;
+    if (kind) {
+        m_q.set(QStringLiteral("update employee set u_type_id = ? where empid = ?"), {*kind, empid})
+            .exec();
+        m_q.set(QStringLiteral("update user_login set u_type_id = ? where empid = ?"),
+                {*kind, empid})
+            .exec();
+        changed |= Register::Users;
+    }
+    t.commit(changed);
+}
+
+void OrgStore::deleteStaff(const QString& empid, const QString& notFound)
+{
+    // The member goes, and the login, if any, with it.
+    data::Transaction t(m_db);
+    data::holdRow(m_db, QStringLiteral("employee"), QStringLiteral("empid"), empid, notFound);
+    m_q.set(QStringLiteral("delete from user_login where empid = ?"), {empid}).exec();
+    m_q.set(QStringLiteral("delete from employee where empid = ?"), {empid}).exec();
+    t.commit(Register::Staff | Register::Users);
+}
+
+// --- users
+
+bool OrgStore::userNameTaken(const QString& userName)
+{
+    m_q.set(QStringLiteral("select * from user_login where userid = ?"), {userName}).open();
+    return !m_q.isEmpty();
+}
+
+data::ListStatement OrgStore::loginOfStaffList() const
+{
+    // Only the hash of a password is stored, and no window shows it: the field tells only
+    // that a password is set.
+    return {
+        QStringLiteral("select userid,\n"
+                       "case when coalesce(u_pass,'') = '' then '' else '********' end as u_pass\n"
+                       "from user_login where empid = ?"),
+        {}};
+}
+
+data::ListStatement OrgStore::kindList() const
+{
+    return {QStringLiteral("select * from user_type where u_type_id = ?"), {}};
+}
+
+QString OrgStore::kindName(const QString& kindId)
+{
+    m_q.set(QStringLiteral("select * from user_type where u_type_id = ?"), {kindId}).open();
+    return m_q.field(QStringLiteral("u_type_name"));
+}
+
+QString OrgStore::kindZeroName()
+{
+    m_q.set(QStringLiteral("select * from user_type where u_type_id = 0")).open();
+    return m_q.field(QStringLiteral("u_type_name"));
+}
+
+QString OrgStore::kindNamed(const QString& name)
+{
+    m_q.set(QStringLiteral("select * from user_type where u_type_name = ?"), {name}).open();
+    return m_q.field(QStringLiteral("u_type_id"));
+}
+
+} // namespace org

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "data/store.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace org {
+
+// A division or a department: its id and its name.
+struct Unit {
+    QString id;
+    QString name;
+};
+
+// A staff member as stored. kind is the member's u_type_id as text: "0" for staff
+// without a login, "1" and "2" for the two kinds of user; "" where none is stored.
+struct StaffMember {
+    QString id;
+    QString name;
+    QString phone;
+    QString position;
+    QString divisionId;
+    QString departmentId;
+    QString kind;
+};
+
+// What the add and edit windows write of a member.
+struct StaffDetails {
+    QString name;
+    QString phone;
+    QString position;
+    QString divisionId;
+    QString departmentId;
+};
+
+// The login a new member is given: kind 0 gives none.
+struct NewLogin {
+    int kind = 0;
+    QString userName;
+    QString password; // as typed; only its hash is stored
+};
+
+// Every statement of divisions, departments, staff and the program's users. Functions
+// that write run their own transaction and tell, when they commit, which registers they
+// changed (Staff, and Users where a login is written). Errors throw DbError; a row a
+// write must find and does not throws RowGone with the window's own text.
+class OrgStore : public data::Store {
+public:
+    explicit OrgStore(QSqlDatabase db) : Store(std::move(db)) {}
+
+    // --- divisions and departments
+
+    // Every division, in Thai order of its name.
+    QList<Unit> divisions();
+    // The departments of a division, in Thai order of their names.
+    QList<Unit> departmentsOf(const QString& divisionId);
+    // The id of the division of that name (trimmed); "" when there is none.
+    QString divisionIdNamed(const QString& name);
+    // The id of the department of that name (trimmed) in the division; "" when none.
+    QString departmentIdNamed(const QString& name, const QString& divisionId);
+    // The name of a division or a department by its id; "" when none has that id.
+    QString divisionName(const QString& divisionId);
+    QString departmentName(const QString& departmentId);
+
+    // The first refusal of a typed division name ("" when it may be used): empty, longer
+    // than 30 characters, or already the name of a division. The texts are the window's.
+    QString divisionNameRefusal(const QString& name, const QString& empty, const QString& tooLong,
+                                const QString& present);
+    // Adds a division under its next number. False, with nothing written, when another
+    // program added the name since it was looked for.
+    bool addDivision(const QString& name);
+    void renameDivision(const QString& divisionId, const QString& name, const QString& notFound);
+    // Deletes a division and its departments; its staff keep their rows under the orphan
+    // id in both columns.
+    void deleteDivision(const QString& divisionId, const QString& notFound);
+
+    // As for divisions; a department name is unique within its division only.
+    QString departmentNameRefusal(const QString& name, const QString& divisionId,
+                                  const QString& empty, const QString& tooLong,
+                                  const QString& present);
+    // False, with nothing written, when another program added the name meanwhile;
+    // RowGone with divisionGone when the division is no longer there.
+    bool addDepartment(const QString& name, const QString& divisionId, const QString& divisionGone);
+    void renameDepartment(const QString& departmentId, const QString& name,
+                          const QString& notFound);
+    // Deletes a department; its staff leave the division too (orphan id in both columns).
+    void deleteDepartment(const QString& departmentId, const QString& notFound);
+
+    // --- the department finder's lists
+
+    // Every department, in the order they were stored.
+    data::ListStatement departmentList() const;
+    // The departments whose name holds the key.
+    data::ListStatement departmentsNamedList(const QString& key) const;
+    // The division of a department: a detail list whose master gives deptgroupid.
+    data::ListStatement divisionOfDepartmentList() const;
+
+    // --- staff
+
+    // The staff lists, in Thai order of the names: every member, a division's, a
+    // department's, and those whose name holds the keyword.
+    data::ListStatement staffList() const;
+    data::ListStatement staffOfDivisionList(const QString& divisionId) const;
+    data::ListStatement staffOfDepartmentList(const QString& departmentId,
+                                              const QString& divisionId) const;
+    data::ListStatement staffNamedList(const QString& keyword) const;
+    // One member by id: a detail list whose master gives the staff id, for windows that
+    // show the members a document names.
+    data::ListStatement staffByIdList() const;
+
+    std::optional<StaffMember> staffMember(const QString& empid);
+    // Whether a member of exactly that name is registered.
+    bool staffNamed(const QString& name);
+    // Whether the id is a member's: any member, one of kind 0 (without a login), one of
+    // the two kinds of user (1 or 2), one of any kind but 0.
+    bool isStaff(const QString& empid);
+    bool isOrdinaryStaff(const QString& empid);
+    bool isSuppliesOfficer(const QString& empid);
+    bool isUserStaff(const QString& empid);
+    // A scalar subselect giving the name of the member whose id is idExpression (a
+    // column of the caller's statement), for reports that print names beside ids.
+    static QString staffNameOf(const QString& idExpression);
+
+    // Adds a member, with a login when login.kind is not 0; the staff id is the division
+    // id followed by the row's number. The division and the department are held first:
+    // RowGone with divisionGone or departmentGone when either is no longer there.
+    // Returns the new staff id.
+    QString addStaff(const StaffDetails& member, const NewLogin& login, const QString& divisionGone,
+                     const QString& departmentGone);
+    // Writes a member's name, phone, position, division and department, and, when kind
+    // is given, the kind of the member and of the login. RowGone with notFound when the
+    // member is no longer there.
+    void changeStaff(const QString& empid, const StaffDetails& member, std::optional<qint64> kind,
+                     const QString& notFound);
+    // Deletes a member and the login, if any.
+    void deleteStaff(const QString& empid, const QString& notFound);
+
+    // --- users
+
+    // Whether a login has that user name (letter case aside, as the login compares).
+    bool userNameTaken(const QString& userName);
+    // The login of a member, its password shown only as set or not: a detail list whose
+    // master gives the staff id.
+    data::ListStatement loginOfStaffList() const;
+    // The kind of user: a detail list whose master gives u_type_id.
+    data::ListStatement kindList() const;
+    // The name of a kind of user by its id; "" when there is none. kindZeroName() is the
+    // name that stands for kind 0 (staff without a login).
+    QString kindName(const QString& kindId);
+    QString kindZeroName();
+    // The id of the kind of that name; "" when none has it.
+    QString kindNamed(const QString& name);
+};
+
+// The names of the units, in their order.
+QStringList namesOf(const QList<Unit>& units);
+
+} // namespace org

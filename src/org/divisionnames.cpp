@@ -1,8 +1,12 @@
 #include "org/divisionnames.h"
 
-#include "org/lookups.h"
 
 namespace org {
+
+namespace {
+// The id given in both columns to staff whose division or department was deleted.
+const QString orphanId = QStringLiteral("9999");
+} // namespace
 
 DivisionNames::DivisionNames(QSqlDatabase db)
     : NameLevels(std::move(db), {data::numbered::departgroup, "deptgroupname"},

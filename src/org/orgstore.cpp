@@ -6,7 +6,6 @@
 #include "data/query.h"
 #include "data/sortkey.h"
 #include "data/values.h"
-#include "org/lookups.h"
 
 namespace org {
 
@@ -79,113 +78,6 @@ QString OrgStore::departmentName(const QString& departmentId)
     m_q.set(QStringLiteral("select * from department where deptid = ?"), {departmentId}).open();
     return m_q.field(QStringLiteral("deptname"));
 }
-
-QString OrgStore::divisionNameRefusal(const QString& name, const QString& empty,
-                                      const QString& tooLong, const QString& present)
-{
-    return data::nameRefusal(m_q, name, empty, tooLong, present, divisionPresentSql, {name});
-}
-
-bool OrgStore::addDivision(const QString& name)
-{
-    data::Transaction t(m_db);
-    // Another program may have added the name since it was looked for.
-    if (data::addedMeanwhile(m_q, QStringLiteral("departgroup"), divisionPresentSql, {name})) {
-        t.rollback();
-        return false;
-    }
-    m_q.set(QStringLiteral("insert into departgroup(deptgroupname,deptgroupname_key) "
-                           "values(?,?)"),
-            {name, data::thaiSortKey(name)})
-        .exec();
-    data::assignId(m_q, data::numbered::departgroup);
-    t.commit(Register::Staff);
-    return true;
-}
-
-void OrgStore::renameDivision(const QString& divisionId, const QString& name,
-                              const QString& notFound)
-{
-    data::Transaction t(m_db);
-    data::holdRow(m_db, QStringLiteral("departgroup"), QStringLiteral("deptgroupid"), divisionId,
-                  notFound);
-    m_q.set(QStringLiteral("update departgroup set deptgroupname = ?,deptgroupname_key = ?\n"
-                           "where deptgroupid = ?"),
-            {name, data::thaiSortKey(name), divisionId})
-        .exec();
-    t.commit(Register::Staff);
-}
-
-void OrgStore::deleteDivision(const QString& divisionId, const QString& notFound)
-{
-    data::Transaction t(m_db);
-    data::holdRow(m_db, QStringLiteral("departgroup"), QStringLiteral("deptgroupid"), divisionId,
-                  notFound);
-    m_q.set(QStringLiteral("update employee set deptid = ?,deptgroupid = ?\n"
-                           "where deptgroupid = ?"),
-            {orphanId, orphanId, divisionId})
-        .exec();
-    m_q.set(QStringLiteral("delete from department where deptgroupid = ?"), {divisionId}).exec();
-    m_q.set(QStringLiteral("delete from departgroup where deptgroupid = ?"), {divisionId}).exec();
-    t.commit(Register::Staff);
-}
-
-QString OrgStore::departmentNameRefusal(const QString& name, const QString& divisionId,
-                                        const QString& empty, const QString& tooLong,
-                                        const QString& present)
-{
-    return data::nameRefusal(m_q, name, empty, tooLong, present, departmentPresentSql,
-                             {name, divisionId});
-}
-
-bool OrgStore::addDepartment(const QString& name, const QString& divisionId,
-                             const QString& divisionGone)
-{
-    data::Transaction t(m_db);
-    // Another program may have added the name since it was looked for.
-    if (data::addedMeanwhile(m_q, QStringLiteral("department"), departmentPresentSql,
-                             {name, divisionId})) {
-        t.rollback();
-        return false;
-    }
-    data::holdRow(m_db, QStringLiteral("departgroup"), QStringLiteral("deptgroupid"), divisionId,
-                  divisionGone);
-    m_q.set(QStringLiteral("insert into department(deptname,deptname_key,deptgroupid) "
-                           "values(?,?,?)"),
-            {name, data::thaiSortKey(name), divisionId})
-        .exec();
-    data::assignId(m_q, data::numbered::department);
-    t.commit(Register::Staff);
-    return true;
-}
-
-void OrgStore::renameDepartment(const QString& departmentId, const QString& name,
-                                const QString& notFound)
-{
-    data::Transaction t(m_db);
-    data::holdRow(m_db, QStringLiteral("department"), QStringLiteral("deptid"), departmentId,
-                  notFound);
-    m_q.set(QStringLiteral("update department set deptname = ?,deptname_key = ?\n"
-                           "where deptid = ?"),
-            {name, data::thaiSortKey(name), departmentId})
-        .exec();
-    t.commit(Register::Staff);
-}
-
-void OrgStore::deleteDepartment(const QString& departmentId, const QString& notFound)
-{
-    data::Transaction t(m_db);
-    data::holdRow(m_db, QStringLiteral("department"), QStringLiteral("deptid"), departmentId,
-                  notFound);
-    m_q.set(QStringLiteral("update employee set deptid = ?,deptgroupid = ?\n"
-                           "where deptid = ?"),
-            {orphanId, orphanId, departmentId})
-        .exec();
-    m_q.set(QStringLiteral("delete from department where deptid = ?"), {departmentId}).exec();
-    t.commit(Register::Staff);
-}
-
-// --- the department finder's lists
 
 data::ListStatement OrgStore::departmentList() const
 {

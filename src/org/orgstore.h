@@ -66,30 +66,6 @@ public:
     QString divisionName(const QString& divisionId);
     QString departmentName(const QString& departmentId);
 
-    // The first refusal of a typed division name ("" when it may be used): empty, longer
-    // than 30 characters, or already the name of a division. The texts are the window's.
-    QString divisionNameRefusal(const QString& name, const QString& empty, const QString& tooLong,
-                                const QString& present);
-    // Adds a division under its next number. False, with nothing written, when another
-    // program added the name since it was looked for.
-    bool addDivision(const QString& name);
-    void renameDivision(const QString& divisionId, const QString& name, const QString& notFound);
-    // Deletes a division and its departments; its staff keep their rows under the orphan
-    // id in both columns.
-    void deleteDivision(const QString& divisionId, const QString& notFound);
-
-    // As for divisions; a department name is unique within its division only.
-    QString departmentNameRefusal(const QString& name, const QString& divisionId,
-                                  const QString& empty, const QString& tooLong,
-                                  const QString& present);
-    // False, with nothing written, when another program added the name meanwhile;
-    // RowGone with divisionGone when the division is no longer there.
-    bool addDepartment(const QString& name, const QString& divisionId, const QString& divisionGone);
-    void renameDepartment(const QString& departmentId, const QString& name,
-                          const QString& notFound);
-    // Deletes a department; its staff leave the division too (orphan id in both columns).
-    void deleteDepartment(const QString& departmentId, const QString& notFound);
-
     // --- the department finder's lists
 
     // Every department, in the order they were stored.

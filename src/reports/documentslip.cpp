@@ -1,6 +1,5 @@
 #include "reports/documentslip.h"
 
-#include "data/values.h"
 #include "reports/officesettings.h"
 #include "reports/printing.h"
 #include "reports/texts.h"

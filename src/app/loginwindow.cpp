@@ -39,8 +39,7 @@ QStringList noticeLines()
 } // namespace
 
 LoginWindow::LoginWindow(ui::App& app, MainWindow* main)
-    : Window(app, Reload::AtCreation), m_ui(std::make_unique<Ui::login_frm>()), m_query(app.db()),
-      m_main(main)
+    : Window(app, Reload::AtCreation), m_ui(std::make_unique<Ui::login_frm>()), m_main(main)
 {
     // Owned by the application, not by the main window it disables.
     setParent(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
@@ -58,7 +57,7 @@ LoginWindow::~LoginWindow() = default;
 
 void LoginWindow::load()
 {
-    m_query.set(QStringLiteral("select * from user_login")).open();
+    data::readAccounts(m_app.db());
     m_main->lockUntilLogin();
 }
 
@@ -76,14 +75,10 @@ void LoginWindow::logIn()
     // The user name compares ignoring letter case (its column is NOCASE); the password
     // must be the one a stored hash was made from. The first account it matches decides.
     if (!m_app.handle([&] {
-            m_query.set(QStringLiteral("select * from user_login\nwhere userid = ?"), {name})
-                .open();
-            for (bool row = m_query.first(); row && !found; row = m_query.next()) {
-                if (data::passwordMatches(m_query.field(QStringLiteral("u_pass")), pass)) {
-                    found = true;
-                    kind = m_query.field(QStringLiteral("u_type_id"));
-                    user = m_query.field(QStringLiteral("userid")).toLower();
-                }
+            if (const auto account = data::loginAccount(m_app.db(), name, pass)) {
+                found = true;
+                kind = account->kind;
+                user = account->userid.toLower();
             }
         }))
         return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/query.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -31,7 +30,6 @@ private slots:
 
 private:
     std::unique_ptr<Ui::login_frm> m_ui;
-    data::Query m_query;
     MainWindow* m_main;
     int m_remaining = 3;
 };

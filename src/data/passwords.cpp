@@ -1,5 +1,7 @@
 #include "data/passwords.h"
 
+#include "data/query.h"
+
 #include <sodium.h>
 
 namespace data {
@@ -42,6 +44,24 @@ bool passwordMatches(const QString& storedHash, const QString& password)
     const QByteArray s = storedHash.toLatin1();
     const QByteArray utf8 = password.toUtf8();
     return crypto_pwhash_str_verify(s.constData(), utf8.constData(), quint64(utf8.size())) == 0;
+}
+
+void readAccounts(const QSqlDatabase& db)
+{
+    Query q(db);
+    q.set(QStringLiteral("select * from user_login")).open();
+}
+
+std::optional<Account> loginAccount(const QSqlDatabase& db, const QString& name,
+                                    const QString& password)
+{
+    Query q(db);
+    q.set(QStringLiteral("select * from user_login\nwhere userid = ?"), {name}).open();
+    for (bool row = q.first(); row; row = q.next()) {
+        if (passwordMatches(q.field(QStringLiteral("u_pass")), password))
+            return Account{q.field(QStringLiteral("userid")), q.field(QStringLiteral("u_type_id"))};
+    }
+    return std::nullopt;
 }
 
 } // namespace data

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
+
+#include <optional>
 
 namespace data {
 
@@ -12,5 +15,18 @@ QString hashPassword(const QString& password);
 bool passwordMatches(const QString& storedHash, const QString& password);
 // Whether a stored value is a hash of this form (and not a password in plain text).
 bool isPasswordHash(const QString& stored);
+
+// An account of the program's users, as the login finds it.
+struct Account {
+    QString userid; // as stored
+    QString kind;   // u_type_id
+};
+// Reads the users, as the login does when it opens. Throws DbError.
+void readAccounts(const QSqlDatabase& db);
+// The account that logs in with this name and password: the first of that user name
+// (compared ignoring letter case, as its column does) whose stored hash the password was
+// made from; none when no account matches. Throws DbError.
+std::optional<Account> loginAccount(const QSqlDatabase& db, const QString& name,
+                                    const QString& password);
 
 } // namespace data

@@ -1,8 +1,8 @@
 #include "reports/documentslip.h"
 
-#include "data/values.h"
 #include "reports/officesettings.h"
 #include "reports/printing.h"
+#include "reports/texts.h"
 
 #include "ui_documentslip.h"
 
@@ -11,7 +11,7 @@
 namespace reports {
 
 DocumentSlip::DocumentSlip(ui::App& app)
-    : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::slip_frm>()), m_query(app.db())
+    : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::slip_frm>()), m_store(app.db())
 {
     m_ui->setupUi(this);
     connect(m_ui->slip_view, &QPrintPreviewWidget::paintRequested, this,
@@ -20,6 +20,8 @@ DocumentSlip::DocumentSlip(ui::App& app)
     connect(m_ui->pdf_btn, &QPushButton::clicked, this, &DocumentSlip::savePdf);
     connect(m_ui->office_btn, &QPushButton::clicked, this, &DocumentSlip::editOffice);
     connect(m_ui->close_btn, &QPushButton::clicked, this, &DocumentSlip::closeWindow);
+    // The head shows the office as saved, also when it is saved while the slip is open.
+    listen(data::Register::Office);
 }
 
 DocumentSlip::~DocumentSlip() = default;
@@ -55,19 +57,18 @@ Paper DocumentSlip::paper()
         p = loan();
         break;
     }
-    p.office = readOffice(m_app.db());
+    p.office = m_store.office();
     p.fileName = p.title + QLatin1Char(' ') + m_documentId;
     return p;
 }
 
-void DocumentSlip::addLines(Paper& paper, const QString& sql,
+void DocumentSlip::addLines(Paper& paper, const QList<ReportRow>& lines,
                             const QList<std::pair<QString, Format>>& fields)
 {
-    m_query.set(sql, {m_documentId}).open();
-    for (bool more = !m_query.isEmpty(); more; more = m_query.next()) {
+    for (const ReportRow& line : lines) {
         PaperRow row;
         for (const auto& [field, format] : fields) {
-            const QVariant v = m_query.value(field);
+            const QVariant v = line.value(field);
             switch (format) {
             case Format::Text:
                 row.cells << v.toString();
@@ -90,35 +91,21 @@ void DocumentSlip::addLines(Paper& paper, const QString& sql,
 Paper DocumentSlip::materialReceipt()
 {
     Paper p;
-    p.title = QStringLiteral("ใบรับวัสดุ");
-    m_query
-        .set(QStringLiteral("select h.*, (select compname from company\n"
-                            " where compid = h.compid limit 1) as compname\n"
-                            "from invreceive h where h.receiveid = ? limit 1"),
-             {m_documentId})
-        .open();
-    p.facts = {{QStringLiteral("เลขที่ใบรับวัสดุ"), m_query.field(QStringLiteral("receiveid"))},
-               {QStringLiteral("วันที่รับ"), shortDate(m_query.value(QStringLiteral("receivedate")))},
-               {QStringLiteral("บริษัท"), m_query.field(QStringLiteral("compname"))},
-               {QStringLiteral("เลขที่ใบสั่งซื้อ"), m_query.field(QStringLiteral("purchaseno"))},
-               {QStringLiteral("เลขที่ใบกำกับภาษี"), m_query.field(QStringLiteral("invoiceno"))}};
-    p.totals = {
-        {QStringLiteral("ราคาไม่รวมภาษี"), moneyText(m_query.value(QStringLiteral("netprice")))},
-        {QStringLiteral("ภาษี"), moneyText(m_query.value(QStringLiteral("vat")))},
-        {QStringLiteral("ราคารวม"), moneyText(m_query.value(QStringLiteral("totalprice")))}};
-    p.columns = {{QStringLiteral("ลำดับ"), 6, Qt::AlignHCenter},
-                 {QStringLiteral("เลขที่วัสดุ"), 16, Qt::AlignLeft},
-                 {QStringLiteral("รายการ"), 30, Qt::AlignLeft},
-                 {QStringLiteral("จำนวน"), 9, Qt::AlignRight},
-                 {QStringLiteral("หน่วยนับ"), 9, Qt::AlignLeft},
-                 {QStringLiteral("ราคาต่อหน่วย"), 13, Qt::AlignRight},
-                 {QStringLiteral("จำนวนเงิน"), 15, Qt::AlignRight}};
-    addLines(p,
-             QStringLiteral("select row_number() over (order by l.rowid) as no, l.invid,\n"
-                            " l.invname, l.qty, (select unitname from inv\n"
-                            "  where invid = l.invid limit 1) as unitname,\n"
-                            " l.unitprice, l.totalprice\n"
-                            "from invreceive2 l where l.receiveid = ? order by l.rowid"),
+    p.title = text::materialReceiptTitle;
+    const ReportRow h = m_store.materialReceipt(m_documentId);
+    p.facts = {{text::materialReceiptId, h.text(QStringLiteral("receiveid"))},
+               {text::receivedOn, shortDate(h.value(QStringLiteral("receivedate")))},
+               {text::company, h.text(QStringLiteral("compname"))},
+               {text::purchaseNo, h.text(QStringLiteral("purchaseno"))},
+               {text::invoiceNo, h.text(QStringLiteral("invoiceno"))}};
+    p.totals = {{text::priceBeforeTax, moneyText(h.value(QStringLiteral("netprice")))},
+                {text::tax, moneyText(h.value(QStringLiteral("vat")))},
+                {text::totalPrice, moneyText(h.value(QStringLiteral("totalprice")))}};
+    p.columns = {{text::lineNo, 6, Qt::AlignHCenter}, {text::materialId, 16, Qt::AlignLeft},
+                 {text::entry, 30, Qt::AlignLeft},    {text::quantity, 9, Qt::AlignRight},
+                 {text::unit, 9, Qt::AlignLeft},      {text::unitPrice, 13, Qt::AlignRight},
+                 {text::amount, 15, Qt::AlignRight}};
+    addLines(p, m_store.materialReceiptLines(m_documentId),
              {{QStringLiteral("no"), Format::Text},
               {QStringLiteral("invid"), Format::Text},
               {QStringLiteral("invname"), Format::Text},
@@ -126,129 +113,87 @@ Paper DocumentSlip::materialReceipt()
               {QStringLiteral("unitname"), Format::Text},
               {QStringLiteral("unitprice"), Format::Money},
               {QStringLiteral("totalprice"), Format::Money}});
-    p.signatures = {QStringLiteral("ผู้ส่งของ"), QStringLiteral("ผู้ตรวจรับ"),
-                    QStringLiteral("เจ้าหน้าที่พัสดุ")};
+    p.signatures = {text::deliverer, text::inspector, text::suppliesOfficer};
     return p;
 }
 
 Paper DocumentSlip::materialIssue()
 {
     Paper p;
-    p.title = QStringLiteral("ใบเบิกวัสดุ");
-    m_query
-        .set(QStringLiteral(
-                 "select h.invpayid, h.invpaydate,\n"
-                 " (select deptname from department where deptid = h.deptid limit 1) as deptname,\n"
-                 " (select empname from employee where empid = h.emprecid limit 1) as requester,\n"
-                 " (select empname from employee where empid = h.emppayid limit 1) as officer\n"
-                 "from invpayment h where h.invpayid = ? limit 1"),
-             {m_documentId})
-        .open();
-    p.facts = {{QStringLiteral("เลขที่ใบเบิกวัสดุ"), m_query.field(QStringLiteral("invpayid"))},
-               {QStringLiteral("วันที่เบิก"), shortDate(m_query.value(QStringLiteral("invpaydate")))},
-               {QStringLiteral("หน่วยงานที่เบิก"), m_query.field(QStringLiteral("deptname"))},
-               {QStringLiteral("ผู้เบิก"), m_query.field(QStringLiteral("requester"))},
-               {QStringLiteral("ผู้จ่ายวัสดุ"), m_query.field(QStringLiteral("officer"))}};
-    p.columns = {{QStringLiteral("ลำดับ"), 7, Qt::AlignHCenter},
-                 {QStringLiteral("เลขที่วัสดุ"), 20, Qt::AlignLeft},
-                 {QStringLiteral("รายการ"), 41, Qt::AlignLeft},
-                 {QStringLiteral("จำนวนที่เบิก"), 14, Qt::AlignRight},
-                 {QStringLiteral("หน่วยนับ"), 12, Qt::AlignLeft}};
-    addLines(p,
-             QStringLiteral("select row_number() over (order by l.rowid) as no, l.invid,\n"
-                            " l.invname, l.payqty, (select unitname from inv\n"
-                            "  where invid = l.invid limit 1) as unitname\n"
-                            "from invpayment2 l where l.invpayid = ? order by l.rowid"),
+    p.title = text::materialIssueTitle;
+    const ReportRow h = m_store.materialIssue(m_documentId);
+    p.facts = {{text::materialIssueId, h.text(QStringLiteral("invpayid"))},
+               {text::issuedOn, shortDate(h.value(QStringLiteral("invpaydate")))},
+               {text::requestingDepartment, h.text(QStringLiteral("deptname"))},
+               {text::requester, h.text(QStringLiteral("requester"))},
+               {text::issuingOfficer, h.text(QStringLiteral("officer"))}};
+    p.columns = {{text::lineNo, 7, Qt::AlignHCenter},
+                 {text::materialId, 20, Qt::AlignLeft},
+                 {text::entry, 41, Qt::AlignLeft},
+                 {text::quantityRequested, 14, Qt::AlignRight},
+                 {text::unit, 12, Qt::AlignLeft}};
+    addLines(p, m_store.materialIssueLines(m_documentId),
              {{QStringLiteral("no"), Format::Text},
               {QStringLiteral("invid"), Format::Text},
               {QStringLiteral("invname"), Format::Text},
               {QStringLiteral("payqty"), Format::Quantity},
               {QStringLiteral("unitname"), Format::Text}});
-    p.totals = {{QStringLiteral("รวม"), QStringLiteral("%1 รายการ").arg(p.rows.size())}};
-    p.signatures = {QStringLiteral("ผู้เบิก"), QStringLiteral("ผู้อนุมัติ"), QStringLiteral("ผู้จ่ายวัสดุ")};
+    p.totals = {{text::total, text::lineCount.arg(p.rows.size())}};
+    p.signatures = {text::requester, text::approver, text::issuingOfficer};
     return p;
 }
 
 Paper DocumentSlip::durableReceipt()
 {
     Paper p;
-    p.title = QStringLiteral("ใบรับครุภัณฑ์");
-    m_query
-        .set(QStringLiteral("select h.*, (select compname from company\n"
-                            " where compid = h.compid limit 1) as compname\n"
-                            "from durablereceive h where h.durreceiveid = ? limit 1"),
-             {m_documentId})
-        .open();
-    p.facts = {
-        {QStringLiteral("เลขที่ใบรับครุภัณฑ์"), m_query.field(QStringLiteral("durreceiveid"))},
-        {QStringLiteral("วันที่รับ"), shortDate(m_query.value(QStringLiteral("durreceivedate")))},
-        {QStringLiteral("บริษัท"), m_query.field(QStringLiteral("compname"))},
-        {QStringLiteral("วิธีการได้มา"), m_query.field(QStringLiteral("gettype"))},
-        {QStringLiteral("เลขที่ใบสัญญา"), m_query.field(QStringLiteral("promiseno"))},
-        {QStringLiteral("เลขที่ใบกำกับภาษี"), m_query.field(QStringLiteral("invoiceno"))},
-        {QStringLiteral("ปีงบประมาณ"), m_query.field(QStringLiteral("byear"))}};
-    p.totals = {
-        {QStringLiteral("ราคารวม"), moneyText(m_query.value(QStringLiteral("totalprice")))}};
-    p.columns = {{QStringLiteral("ลำดับ"), 7, Qt::AlignHCenter},
-                 {QStringLiteral("เลขที่ครุภัณฑ์"), 24, Qt::AlignLeft},
-                 {QStringLiteral("รายการ"), 33, Qt::AlignLeft},
-                 {QStringLiteral("ราคา"), 15, Qt::AlignRight},
-                 {QStringLiteral("วันสิ้นสุดการรับประกัน"), 17, Qt::AlignHCenter}};
-    addLines(p,
-             QStringLiteral("select row_number() over (order by l.rowid) as no, l.durid,\n"
-                            " l.durname, l.price, l.gexpire\n"
-                            "from durablereceive2 l where l.durreceiveid = ? order by l.rowid"),
+    p.title = text::durableReceiptTitle;
+    const ReportRow h = m_store.durableReceipt(m_documentId);
+    p.facts = {{text::durableReceiptId, h.text(QStringLiteral("durreceiveid"))},
+               {text::receivedOn, shortDate(h.value(QStringLiteral("durreceivedate")))},
+               {text::company, h.text(QStringLiteral("compname"))},
+               {text::howAcquired, h.text(QStringLiteral("gettype"))},
+               {text::contractSlipNo, h.text(QStringLiteral("promiseno"))},
+               {text::invoiceNo, h.text(QStringLiteral("invoiceno"))},
+               {text::budgetYear, h.text(QStringLiteral("byear"))}};
+    p.totals = {{text::totalPrice, moneyText(h.value(QStringLiteral("totalprice")))}};
+    p.columns = {{text::lineNo, 7, Qt::AlignHCenter},
+                 {text::durableId, 24, Qt::AlignLeft},
+                 {text::entry, 33, Qt::AlignLeft},
+                 {text::price, 15, Qt::AlignRight},
+                 {text::warrantyEnd, 17, Qt::AlignHCenter}};
+    addLines(p, m_store.durableReceiptLines(m_documentId),
              {{QStringLiteral("no"), Format::Text},
               {QStringLiteral("durid"), Format::Text},
               {QStringLiteral("durname"), Format::Text},
               {QStringLiteral("price"), Format::Money},
               {QStringLiteral("gexpire"), Format::Date}});
-    p.signatures = {QStringLiteral("ผู้ส่งของ"), QStringLiteral("ผู้ตรวจรับ"),
-                    QStringLiteral("เจ้าหน้าที่พัสดุ")};
+    p.signatures = {text::deliverer, text::inspector, text::suppliesOfficer};
     return p;
 }
 
 Paper DocumentSlip::loan()
 {
     Paper p;
-    p.title = QStringLiteral("ใบยืมครุภัณฑ์");
-    m_query
-        .set(QStringLiteral("select h.durbowid, h.durbowdate,\n"
-                            " (select deptname from department where deptid = h.departid limit 1)\n"
-                            "  as deptname,\n"
-                            " (select empname from employee where empid = h.empborrowid limit 1)\n"
-                            "  as borrower,\n"
-                            " (select empname from employee where empid = h.emppermitid limit 1)\n"
-                            "  as approver\n"
-                            "from durableborrow h where h.durbowid = ? limit 1"),
-             {m_documentId})
-        .open();
-    p.facts = {{QStringLiteral("เลขที่ใบยืมครุภัณฑ์"), m_query.field(QStringLiteral("durbowid"))},
-               {QStringLiteral("วันที่ยืม"), shortDate(m_query.value(QStringLiteral("durbowdate")))},
-               {QStringLiteral("หน่วยงานที่ยืม"), m_query.field(QStringLiteral("deptname"))},
-               {QStringLiteral("ผู้ยืม"), m_query.field(QStringLiteral("borrower"))},
-               {QStringLiteral("ผู้อนุมัติ"), m_query.field(QStringLiteral("approver"))}};
-    p.columns = {{QStringLiteral("ลำดับ"), 7, Qt::AlignHCenter},
-                 {QStringLiteral("เลขที่ครุภัณฑ์"), 24, Qt::AlignLeft},
-                 {QStringLiteral("รายการ"), 33, Qt::AlignLeft},
-                 {QStringLiteral("Serial Number"), 18, Qt::AlignLeft},
-                 {QStringLiteral("สถานะการยืม"), 14, Qt::AlignLeft}};
-    addLines(p,
-             QStringLiteral(
-                 "select row_number() over (order by l.rowid) as no, l.durid, i.serialno,\n"
-                 " (select durname from durable where serialno = i.serialno limit 1) as durname,\n"
-                 " (select status_name from bor_status where bor_status_id = l.bor_status_id\n"
-                 "  limit 1) as status_name\n"
-                 "from durableborrow2 l left join durable2 i\n"
-                 " on i.rowid = (select rowid from durable2 where durid = l.durid limit 1)\n"
-                 "where l.durbowid = ? order by l.rowid"),
+    p.title = text::loanTitle;
+    const ReportRow h = m_store.loan(m_documentId);
+    p.facts = {{text::loanId, h.text(QStringLiteral("durbowid"))},
+               {text::lentOn, shortDate(h.value(QStringLiteral("durbowdate")))},
+               {text::borrowingDepartment, h.text(QStringLiteral("deptname"))},
+               {text::borrower, h.text(QStringLiteral("borrower"))},
+               {text::approver, h.text(QStringLiteral("approver"))}};
+    p.columns = {{text::lineNo, 7, Qt::AlignHCenter},
+                 {text::durableId, 24, Qt::AlignLeft},
+                 {text::entry, 33, Qt::AlignLeft},
+                 {text::serialNumber, 18, Qt::AlignLeft},
+                 {text::loanStatus, 14, Qt::AlignLeft}};
+    addLines(p, m_store.loanLines(m_documentId),
              {{QStringLiteral("no"), Format::Text},
               {QStringLiteral("durid"), Format::Text},
               {QStringLiteral("durname"), Format::Text},
               {QStringLiteral("serialno"), Format::Text},
               {QStringLiteral("status_name"), Format::Text}});
-    p.totals = {{QStringLiteral("รวม"), QStringLiteral("%1 รายการ").arg(p.rows.size())}};
-    p.signatures = {QStringLiteral("ผู้ยืม"), QStringLiteral("ผู้อนุมัติ"), QStringLiteral("เจ้าหน้าที่พัสดุ")};
+    p.totals = {{text::total, text::lineCount.arg(p.rows.size())}};
+    p.signatures = {text::borrower, text::approver, text::suppliesOfficer};
     return p;
 }
 
@@ -262,14 +207,12 @@ void DocumentSlip::savePdf()
     m_app.handle([this] { savePaperPdf(m_app, this, paper()); });
 }
 
-void DocumentSlip::editOffice()
+void DocumentSlip::refresh()
 {
-    m_app.showModal<OfficeSettings>();
-    // The head shows what was saved there.
-    m_app.handle([this] {
-        m_paper = paper();
-        m_ui->slip_view->updatePreview();
-    });
+    m_paper = paper();
+    m_ui->slip_view->updatePreview();
 }
+
+void DocumentSlip::editOffice() { m_app.showModal<OfficeSettings>(); }
 
 } // namespace reports

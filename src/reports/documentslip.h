@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/query.h"
 #include "reports/paper.h"
+#include "reports/reportstore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -32,6 +32,7 @@ public:
 
 protected:
     void load() override;
+    void refresh() override;
 
 private slots:
     void print();
@@ -43,13 +44,13 @@ private:
     Paper materialIssue();
     Paper durableReceipt();
     Paper loan();
-    // The lines of the statement as rows of the table, their fields formatted by kind.
+    // The lines as rows of the table, their fields formatted by kind.
     enum class Format { Text, Quantity, Money, Date };
-    void addLines(Paper& paper, const QString& sql,
+    void addLines(Paper& paper, const QList<ReportRow>& lines,
                   const QList<std::pair<QString, Format>>& fields);
 
     std::unique_ptr<Ui::slip_frm> m_ui;
-    data::Query m_query;
+    ReportStore m_store;
     Kind m_kind = Kind::MaterialReceipt;
     QString m_documentId;
     Paper m_paper; // what the view shows

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/listquery.h"
-#include "data/query.h"
 #include "reports/paper.h"
+#include "reports/reportstore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -40,10 +40,8 @@ private slots:
     void editOffice();
 
 private:
-    QVariantList historyValues() const;
-
     std::unique_ptr<Ui::dur_card_frm> m_ui;
-    data::Query m_query;
+    ReportStore m_store;
     data::ListQuery m_history;
     QString m_durid;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/query.h"
+#include "reports/reportstore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -29,7 +29,7 @@ private slots:
 
 private:
     std::unique_ptr<Ui::office_frm> m_ui;
-    data::Query m_query;
+    ReportStore m_store;
 };
 
 } // namespace reports

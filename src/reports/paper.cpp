@@ -1,8 +1,7 @@
 #include "reports/paper.h"
 
-#include "data/errors.h"
-#include "data/query.h"
 #include "data/values.h"
+#include "reports/texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,13 +27,6 @@ QLocale paperLocale()
     return l;
 }
 } // namespace
-
-Office readOffice(QSqlDatabase db)
-{
-    data::Query q(db);
-    q.set(QStringLiteral("select officename, officeaddress from office limit 1")).open();
-    return {q.field(QStringLiteral("officename")), q.field(QStringLiteral("officeaddress"))};
-}
 
 QString moneyText(const QVariant& value)
 {
@@ -114,7 +106,7 @@ public:
         startPage(true);
         tableHead();
         if (m_paper.rows.isEmpty())
-            tableRow({QStringLiteral("ไม่มีรายการ")}, PaperRow::Kind::Plain, true);
+            tableRow({text::noLines}, PaperRow::Kind::Plain, true);
         for (const PaperRow& row : m_paper.rows)
             tableRow(row.cells, row.kind, false);
         afterTable();
@@ -242,8 +234,8 @@ private:
         line(m_y, 0.4);
         m_y += mm(2.5);
         if (!first) {
-            m_y += text(m_paper.title + QStringLiteral(" (ต่อ)"), paperFont(14, true), {0, m_y},
-                        m_width, Qt::AlignHCenter);
+            m_y += text(m_paper.title + text::continued, paperFont(14, true), {0, m_y}, m_width,
+                        Qt::AlignHCenter);
             m_y += mm(2);
             return;
         }
@@ -273,12 +265,11 @@ private:
         const qreal y = bottom() + mm(2);
         line(bottom() + mm(1), 0.2);
         const QString printed =
-            QStringLiteral("พิมพ์เมื่อ %1 เวลา %2 น.")
-                .arg(longDate(m_paper.printedAt.date()),
-                     m_paper.printedAt.time().toString(QStringLiteral("HH:mm")));
+            text::printedAt.arg(longDate(m_paper.printedAt.date()),
+                                m_paper.printedAt.time().toString(QStringLiteral("HH:mm")));
         text(printed, small, {0, y}, m_width / 2);
-        text(QStringLiteral("หน้า %1/%2").arg(m_page).arg(qMax(m_pages, m_page)), small,
-             {m_width / 2, y}, m_width / 2, Qt::AlignRight);
+        text(text::pageOf.arg(m_page).arg(qMax(m_pages, m_page)), small, {m_width / 2, y},
+             m_width / 2, Qt::AlignRight);
     }
 
     void nextPage()
@@ -394,7 +385,7 @@ private:
         // up to three signers a line, each over a dotted line with a place for the name
         const int perLine = int(qMin<qsizetype>(3, m_paper.signatures.size()));
         const qreal w = m_width / perLine;
-        const QString dots = QStringLiteral("ลงชื่อ ....................................");
+        const QString dots = text::signHere;
         const QString named = QStringLiteral("(....................................)");
         m_y += mm(6);
         for (qsizetype i = 0; i < m_paper.signatures.size(); i += perLine) {
@@ -453,7 +444,7 @@ bool writePdf(const Paper& paper, const QString& path, QString* error)
         writer.setTitle(paper.title);
         writer.setCreator(QStringLiteral("TAVU2004"));
         if (paintPaper(paper, &writer) == 0) {
-            *error = QStringLiteral("ไม่สามารถสร้างแฟ้ม PDF");
+            *error = text::pdfNotMade;
             file.cancelWriting();
             return false;
         }

@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -19,10 +18,6 @@ struct Office {
     QString name;
     QString address;
 };
-
-// The office as the settings window saved it (empty before the first save); throws
-// data::DbError.
-Office readOffice(QSqlDatabase db);
 
 // A column of a report's table: its title, its share of the page's width and how its
 // cells align.

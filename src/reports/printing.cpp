@@ -1,5 +1,6 @@
 #include "reports/printing.h"
 
+#include "reports/texts.h"
 #include "ui/app.h"
 #include "ui/grid.h"
 
@@ -15,7 +16,7 @@ void previewPaper(ui::App& app, QWidget* owner, const Paper& paper)
 {
     auto* dialog = new QPrintPreviewDialog(owner);
     dialog->setObjectName(QStringLiteral("preview_frm"));
-    dialog->setWindowTitle(QStringLiteral("ตัวอย่างก่อนพิมพ์ - ") + paper.title);
+    dialog->setWindowTitle(text::previewCaption + paper.title);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->resize(820, 900);
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
@@ -28,11 +29,11 @@ void printPaper(ui::App& app, QWidget* owner, const Paper& paper)
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(paper.title);
     QPrintDialog dialog(&printer, owner);
-    dialog.setWindowTitle(QStringLiteral("พิมพ์") + paper.title);
+    dialog.setWindowTitle(text::printCaption + paper.title);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (paintPaper(paper, &printer) == 0)
-        app.msg().error(QStringLiteral("ไม่สามารถพิมพ์%1ได้").arg(paper.title));
+        app.msg().error(text::printFailed.arg(paper.title));
 }
 
 void savePaperPdf(ui::App& app, QWidget* owner, const Paper& paper)
@@ -42,17 +43,15 @@ void savePaperPdf(ui::App& app, QWidget* owner, const Paper& paper)
     QString name = paper.fileName.isEmpty() ? paper.title : paper.fileName;
     name.replace(unfit, QStringLiteral("-"));
     const QString path =
-        ui::askSaveFile(owner, QStringLiteral("บันทึกเป็นแฟ้ม PDF"), name + QStringLiteral(".pdf"),
-                        QStringLiteral("แฟ้ม PDF (*.pdf)"));
+        ui::askSaveFile(owner, text::pdfCaption, name + QStringLiteral(".pdf"), text::pdfFilter);
     if (path.isEmpty())
         return;
     QString error;
     if (!writePdf(paper, path, &error)) {
-        app.msg().error(QStringLiteral("ไม่สามารถบันทึกแฟ้ม %1 ได้ (%2)")
-                            .arg(QDir::toNativeSeparators(path), error));
+        app.msg().error(text::pdfFailed.arg(QDir::toNativeSeparators(path), error));
         return;
     }
-    app.msg().info(QStringLiteral("บันทึกแฟ้ม %1 เรียบร้อยแล้ว").arg(QDir::toNativeSeparators(path)));
+    app.msg().info(text::pdfSaved.arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace reports

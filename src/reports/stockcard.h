@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/listquery.h"
-#include "data/query.h"
 #include "reports/paper.h"
+#include "reports/reportstore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -43,10 +43,9 @@ private slots:
 
 private:
     void openCard();
-    QVariantList cardValues() const;
 
     std::unique_ptr<Ui::inv_card_frm> m_ui;
-    data::Query m_query;
+    ReportStore m_store;
     data::ListQuery m_card;
     QString m_invid;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/listquery.h"
-#include "data/query.h"
 #include "reports/paper.h"
+#include "reports/reportstore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -42,10 +42,9 @@ private slots:
 private:
     void openList();
     void showTotals();
-    QVariantList listValues() const;
 
     std::unique_ptr<Ui::inv_stock_frm> m_ui;
-    data::Query m_query;
+    ReportStore m_store;
     data::ListQuery m_stock;
     QString m_groupId;
 };

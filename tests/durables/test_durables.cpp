@@ -1,6 +1,7 @@
 #include "data/values.h"
 #include "durables/durableregister.h"
 #include "fixture.h"
+#include "tables.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -73,20 +74,6 @@ DurableRegister& openRegister(Fixture& fx)
 }
 
 // Every row of a table, to show that a refused or failed operation left it as it was.
-QString dump(Fixture& fx, const QString& table)
-{
-    QSqlQuery q(fx.app().db());
-    q.exec("select * from " + table + " order by rowid");
-    QStringList rows;
-    while (q.next()) {
-        QStringList fields;
-        for (int i = 0; i < q.record().count(); ++i)
-            fields << q.value(i).toString();
-        rows << fields.join('|');
-    }
-    return rows.join('\n');
-}
-
 QString allRows(Fixture& fx)
 {
     QStringList out;

@@ -2,6 +2,7 @@
 // loan list with its lines, and returning items and cancelling returns.
 
 #include "fixture.h"
+#include "tables.h"
 #include "ui/charlimit.h"
 
 #include <QDateEdit>
@@ -46,11 +47,6 @@ void seed(Fixture& fx)
     fx.exec("insert into durableborrow(durbowid,durbowdate,departid,empborrowid,emppermitid) "
             "values('L1','2026-01-05','0001','010002','010003')");
     fx.exec("insert into durableborrow2(durbowid,durid,bor_status_id) values('L1','LENT-1',1)");
-}
-
-int status(Fixture& fx, const QString& durid)
-{
-    return fx.scalar("select status_id from durable2 where durid = ?", {durid}).toInt();
 }
 
 void openNew(Fixture& fx)

@@ -3,6 +3,7 @@
 
 #include "data/values.h"
 #include "fixture.h"
+#include "tables.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -45,20 +46,6 @@ void openBuildings(Fixture& fx)
 {
     fx.closeAll();
     fx.click("main_frm/building_info");
-}
-
-QString dump(Fixture& fx, const QString& table)
-{
-    QSqlQuery q(fx.app().db());
-    q.exec("select * from " + table + " order by rowid");
-    QStringList rows;
-    while (q.next()) {
-        QStringList fields;
-        for (int i = 0; i < q.record().count(); ++i)
-            fields << q.value(i).toString();
-        rows << fields.join('|');
-    }
-    return rows.join('\n');
 }
 
 // The nine boxes of a building window, in their order.

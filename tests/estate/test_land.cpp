@@ -3,6 +3,7 @@
 
 #include "data/values.h"
 #include "fixture.h"
+#include "tables.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -53,20 +54,6 @@ void openLand(Fixture& fx)
 }
 
 // The rows of a table, to show that a refused or failed handler left it as it was.
-QString dump(Fixture& fx, const QString& table)
-{
-    QSqlQuery q(fx.app().db());
-    q.exec("select * from " + table + " order by rowid");
-    QStringList rows;
-    while (q.next()) {
-        QStringList fields;
-        for (int i = 0; i < q.record().count(); ++i)
-            fields << q.value(i).toString();
-        rows << fields.join('|');
-    }
-    return rows.join('\n');
-}
-
 QString estateRows(Fixture& fx)
 {
     QStringList all;

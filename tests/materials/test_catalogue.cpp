@@ -1,6 +1,7 @@
 #include "data/sortkey.h"
 #include "data/values.h"
 #include "fixture.h"
+#include "tables.h"
 #include "materials/materialcatalogue.h"
 
 #include <QComboBox>
@@ -52,20 +53,6 @@ MaterialCatalogue& openCatalogue(Fixture& fx)
 }
 
 // Every row of a table, to show that a refused operation left it as it was.
-QString dump(Fixture& fx, const QString& table)
-{
-    QSqlQuery q(fx.app().db());
-    q.exec("select * from " + table + " order by rowid");
-    QStringList rows;
-    while (q.next()) {
-        QStringList fields;
-        for (int i = 0; i < q.record().count(); ++i)
-            fields << q.value(i).toString();
-        rows << fields.join('|');
-    }
-    return rows.join('\n');
-}
-
 QString catalogueRows(Fixture& fx)
 {
     return dump(fx, "invgroup") + "\n--\n" + dump(fx, "invtype") + "\n--\n" + dump(fx, "inv");

@@ -4,6 +4,7 @@
 
 #include "data/values.h"
 #include "fixture.h"
+#include "tables.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -52,11 +53,6 @@ void seed(Fixture& fx)
             "values(?,'สมศรี ขยันงาน','','เจ้าหน้าที่ธุรการ','01','0002',0),"
             "(?,'สมชาย รักษ์พัสดุ','','เจ้าหน้าที่พัสดุ','01','0001',2)",
             {requester, officer});
-}
-
-qint64 onHand(Fixture& fx, const QString& invid)
-{
-    return fx.scalar("select netqty from inv where invid = ?", {invid}).toLongLong();
 }
 
 const QString lines = QStringLiteral("new_pay_frm/tem_list");

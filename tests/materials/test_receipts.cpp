@@ -3,6 +3,7 @@
 
 #include "data/values.h"
 #include "fixture.h"
+#include "tables.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -36,11 +37,6 @@ void seed(Fixture& fx)
             "values(?,'กระดาษ A4','รีม',100,5,50,1,'0001','01')",
             {paper});
     fx.exec("insert into company(compid,compname) values('0001','บริษัท สยามเครื่องเขียน จำกัด')");
-}
-
-qint64 onHand(Fixture& fx, const QString& invid)
-{
-    return fx.scalar("select netqty from inv where invid = ?", {invid}).toLongLong();
 }
 
 const QString lines = QStringLiteral("new_rec_frm/item_list");

@@ -2,6 +2,7 @@
 
 #include "data/sortkey.h"
 #include "fixture.h"
+#include "tables.h"
 #include "org/divisionpanel.h"
 #include "org/staffregister.h"
 #include "ui/charlimit.h"
@@ -56,20 +57,6 @@ DivisionPanel& panelOf(Fixture& fx, const QString& host)
 }
 
 // Every row of a table, to show that a refused operation left it as it was.
-QString dump(Fixture& fx, const QString& table)
-{
-    QSqlQuery q(fx.app().db());
-    q.exec("select * from " + table + " order by rowid");
-    QStringList rows;
-    while (q.next()) {
-        QStringList fields;
-        for (int i = 0; i < q.record().count(); ++i)
-            fields << q.value(i).toString();
-        rows << fields.join('|');
-    }
-    return rows.join('\n');
-}
-
 QString orgRows(Fixture& fx)
 {
     QString out;

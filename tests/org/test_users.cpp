@@ -1,6 +1,7 @@
 #include "app/startup.h"
 #include "data/passwords.h"
 #include "fixture.h"
+#include "tables.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -70,17 +71,8 @@ void fill(Fixture& fx, const QString& window, const QString& name, const QString
 QString staffRows(Fixture& fx)
 {
     QStringList rows;
-    for (const char* table : {"employee", "user_login"}) {
-        QSqlQuery q(fx.app().db());
-        q.exec(QStringLiteral("select * from %1 order by rowid").arg(table));
-        while (q.next()) {
-            QStringList fields;
-            for (int i = 0; i < q.record().count(); ++i)
-                fields << q.value(i).toString();
-            rows << fields.join('|');
-        }
-        rows << "--";
-    }
+    for (const char* table : {"employee", "user_login"})
+        rows << dump(fx, table) << "--";
     return rows.join('\n');
 }
 

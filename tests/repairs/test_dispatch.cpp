@@ -3,6 +3,7 @@
 
 #include "data/values.h"
 #include "fixture.h"
+#include "tables.h"
 #include "ui/charlimit.h"
 
 #include <QDateEdit>
@@ -52,11 +53,6 @@ void seed(Fixture& fx)
     fx.exec("insert into durablerepair3(durrepairid,durid,repairdescription,price) values"
             "('D1','NB1-X','เปลี่ยนแบตเตอรี่',0),('D1','NB1-X','เปลี่ยนพัดลม',0),"
             "('D1','NB1-Y','เปลี่ยนจอ',0)");
-}
-
-int status(Fixture& fx, const QString& durid)
-{
-    return fx.scalar("select status_id from durable2 where durid = ?", {durid}).toInt();
 }
 
 void openList(Fixture& fx)

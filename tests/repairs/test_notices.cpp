@@ -2,6 +2,7 @@
 // what is staged, saving in the order of its checks, and the notice list.
 
 #include "fixture.h"
+#include "tables.h"
 #include "ui/charlimit.h"
 
 #include <QDateEdit>
@@ -47,11 +48,6 @@ void seed(Fixture& fx)
             "values('N1','2026-01-05','010001'),('N2','2026-01-06','010001')");
     fx.exec("insert into durableinformrepair2(durinrepairid,durid,repairdescription) "
             "values('N1','PR1-OLD','กระดาษติด')");
-}
-
-int status(Fixture& fx, const QString& durid)
-{
-    return fx.scalar("select status_id from durable2 where durid = ?", {durid}).toInt();
 }
 
 void openNew(Fixture& fx)

@@ -1,0 +1,463 @@
+#include "reports/reportstore.h"
+
+#include "data/staging.h"
+#include "data/values.h"
+#include "reports/paper.h"
+#include "reports/texts.h"
+
+namespace reports {
+
+namespace {
+
+using data::staged::durableborrow2;
+using data::staged::durableinformrepair2;
+using data::staged::durablereceive2;
+using data::staged::durablerepair2;
+using data::staged::invpayment2;
+using data::staged::invreceive2;
+
+// Every line of the stock card from one statement. Its values: the material, the first
+// and the last day of the period, and the captions of the balance brought forward and of
+// the difference line. A line counts only under a saved header of its document; its date
+// is the document's. On one day receipts come before issues, then by document and line.
+QString stockCardSql()
+{
+    return QStringLiteral(
+               "with p(invid, dfrom, dto, opening, difference) as (select ?, ?, ?, ?, ?),\n"
+               "m(movedate, kind, docid, party, unitprice, qtyin, qtyout, seq) as (\n"
+               " select h.receivedate, 1, l.receiveid,\n"
+               "  (select compname from company where compid = h.compid limit 1),\n"
+               "  l.unitprice, l.qty, null, l.rowid\n"
+               " from p, invreceive2 l, invreceive h\n"
+               " where l.invid = p.invid and ") +
+           invreceive2.saved(QStringLiteral("l")) +
+           QStringLiteral(
+               "\n"
+               "  and h.rowid = (select rowid from invreceive where receiveid = l.receiveid "
+               "limit 1)\n"
+               " union all\n"
+               " select h.invpaydate, 2, l.invpayid,\n"
+               "  (select deptname from department where deptid = h.deptid limit 1),\n"
+               "  null, null, l.payqty, l.rowid\n"
+               " from p, invpayment2 l, invpayment h\n"
+               " where l.invid = p.invid and ") +
+           invpayment2.saved(QStringLiteral("l")) +
+           QStringLiteral(
+               "\n"
+               "  and h.rowid = (select rowid from invpayment where invpayid = l.invpayid "
+               "limit 1)),\n"
+               "d(diff) as (select coalesce((select netqty from inv, p where inv.invid = "
+               "p.invid\n"
+               "  limit 1), 0) - (select coalesce(sum(qtyin), 0) - coalesce(sum(qtyout), 0) "
+               "from m)),\n"
+               "card(part, movedate, kind, docid, party, unitprice, qtyin, qtyout, seq, "
+               "change) as (\n"
+               " select 0, p.dfrom, 0, '', p.opening, null, null, null, 0,\n"
+               "  (select coalesce(sum(qtyin), 0) - coalesce(sum(qtyout), 0) from m\n"
+               "   where m.movedate < p.dfrom) from p\n"
+               " union all\n"
+               " select 1, m.movedate, m.kind, m.docid, m.party, m.unitprice, m.qtyin, "
+               "m.qtyout, m.seq,\n"
+               "  coalesce(m.qtyin, 0) - coalesce(m.qtyout, 0) from p, m\n"
+               " where m.movedate >= p.dfrom and m.movedate <= p.dto\n"
+               " union all\n"
+               " select 2, null, 3, '', p.difference, null, case when d.diff > 0 then d.diff "
+               "end,\n"
+               "  case when d.diff < 0 then -d.diff end, 0, d.diff from p, d\n"
+               " where d.diff <> 0 and not exists (select 1 from m where m.movedate > "
+               "p.dto))\n"
+               "select part, movedate, docid, party, unitprice, qtyin, qtyout,\n"
+               " sum(change) over (order by part, movedate, kind, docid, seq\n"
+               "  rows between unbounded preceding and current row) as balance\n"
+               "from card\n"
+               "order by part, movedate, kind, docid, seq");
+}
+
+// The stock on hand from one statement: every item (level 0), then the total of each
+// type (1), of each group (2) and of all (3), each total after what it adds up. Its
+// values: the group ("" for all) and the captions of the mark and of the totals. An item
+// is marked when its quantity on hand is at or under its low limit. The totals of the
+// types are summed straight from the catalogue's index of group and type, those of the
+// groups and of all from them; a group or type id another tool entered twice is named
+// once.
+const QString stockOnHandSql = QStringLiteral(
+    "with p(wanted, mark, typetotal, grouptotal, alltotal, items) as\n"
+    " (select ?, ?, ?, ?, ?, ?),\n"
+    "g as (select invgroupid as groupid, invgroupname as groupname, invgroupname_key as groupkey\n"
+    " from invgroup where rowid in (select min(rowid) from invgroup group by invgroupid)),\n"
+    "t as (select invtypeid as typeid, invtypename as typename, invtypename_key as typekey\n"
+    " from invtype where rowid in (select min(rowid) from invtype group by invtypeid)),\n"
+    "tt as (select invgroupid as groupid, invtypeid as typeid, count(*) as itemcount,\n"
+    "  sum(coalesce(netqty, 0) * coalesce(unitprice, 0)) as stockvalue,\n"
+    "  sum(case when netqty <= lowpoint then 1 else 0 end) as lowcount\n"
+    " from p, inv where p.wanted = '' or inv.invgroupid = p.wanted\n"
+    " group by invgroupid, invtypeid),\n"
+    "gt as (select groupid, sum(itemcount) as itemcount, sum(stockvalue) as stockvalue,\n"
+    "  sum(lowcount) as lowcount from tt group by groupid),\n"
+    "r as (\n"
+    " select 0 as level, g.groupkey, inv.invgroupid as groupid, t.typekey,\n"
+    "  inv.invtypeid as typeid, inv.invname_key as namekey, invid, invname, unitname,\n"
+    "  netqty, lowpoint, highpoint, unitprice,\n"
+    "  coalesce(netqty, 0) * coalesce(unitprice, 0) as stockvalue,\n"
+    "  case when netqty <= lowpoint then p.mark end as mark, 1 as itemcount,\n"
+    "  case when netqty <= lowpoint then 1 else 0 end as lowcount\n"
+    " from p, inv left join g on g.groupid = inv.invgroupid\n"
+    "  left join t on t.typeid = inv.invtypeid\n"
+    " where p.wanted = '' or inv.invgroupid = p.wanted\n"
+    " union all\n"
+    " select 1, g.groupkey, tt.groupid, t.typekey, tt.typeid, null, null,\n"
+    "  p.typetotal || ' ' || coalesce(t.typename, '') || ' (' || tt.itemcount || ' ' ||\n"
+    "  p.items || ')', null, null, null, null, null, tt.stockvalue,\n"
+    "  case when tt.lowcount > 0 then p.mark || ' ' || tt.lowcount end, tt.itemcount,\n"
+    "  tt.lowcount\n"
+    " from p, tt left join g on g.groupid = tt.groupid left join t on t.typeid = tt.typeid\n"
+    " union all\n"
+    " select 2, g.groupkey, gt.groupid, null, null, null, null,\n"
+    "  p.grouptotal || ' ' || coalesce(g.groupname, '') || ' (' || gt.itemcount || ' ' ||\n"
+    "  p.items || ')', null, null, null, null, null, gt.stockvalue,\n"
+    "  case when gt.lowcount > 0 then p.mark || ' ' || gt.lowcount end, gt.itemcount,\n"
+    "  gt.lowcount\n"
+    " from p, gt left join g on g.groupid = gt.groupid\n"
+    " union all\n"
+    " select 3, null, null, null, null, null, null,\n"
+    "  p.alltotal || ' (' || coalesce(sum(gt.itemcount), 0) || ' ' || p.items || ')',\n"
+    "  null, null, null, null, null, coalesce(sum(gt.stockvalue), 0),\n"
+    "  case when sum(gt.lowcount) > 0 then p.mark || ' ' || sum(gt.lowcount) end,\n"
+    "  coalesce(sum(gt.itemcount), 0), coalesce(sum(gt.lowcount), 0)\n"
+    " from p left join gt on 1 = 1 group by p.alltotal, p.items, p.mark)\n"
+    "select * from r\n"
+    "order by level = 3, groupkey nulls first, groupid nulls first, level = 2,\n"
+    " typekey nulls first, typeid nulls first, level, namekey nulls first, invid nulls first");
+
+// The durable item with its model, names and the first saved receipt that lists it.
+QString durableItemSql()
+{
+    return QStringLiteral(
+               "select i.durid, i.serialno, m.durname, m.unitprice, m.unitname,\n"
+               " (select durgroupname from durablegroup where durgroupid = i.durgroupid limit "
+               "1)\n"
+               "  as groupname,\n"
+               " (select durtypename from durabletype where durtypeid = i.durtypeid limit 1) "
+               "as typename,\n"
+               " (select status_name from dur_status where status_id = i.status_id limit 1)\n"
+               "  as statusname,\n"
+               " l.durreceiveid, l.price, l.gexpire, h.durreceivedate, h.gettype, h.byear, "
+               "h.promiseno,\n"
+               " h.invoiceno,\n"
+               " (select compname from company where compid = h.compid limit 1) as compname\n"
+               "from durable2 i\n"
+               "left join durable m\n"
+               " on m.rowid = (select rowid from durable where serialno = i.serialno limit 1)\n"
+               "left join durablereceive2 l on l.rowid = (select r.rowid from durablereceive2 "
+               "r\n"
+               " where r.durid = i.durid and ") +
+           durablereceive2.saved(QStringLiteral("r")) +
+           QStringLiteral(" and exists (select 1 from\n"
+                          "  durablereceive where durreceiveid = r.durreceiveid) order by "
+                          "r.rowid limit 1)\n"
+                          "left join durablereceive h\n"
+                          " on h.rowid = (select rowid from durablereceive where durreceiveid "
+                          "= l.durreceiveid\n"
+                          "  limit 1)\n"
+                          "where i.durid = ?\n"
+                          "limit 1");
+}
+
+// The durable item's history from one statement: receipts, loans (with the line's status
+// once the item came back), repair notices and repair dispatches (with their jobs and the
+// price once known), each under a saved header, in date order. Its values: the item and
+// the captions of the four kinds of event and of the borrower.
+QString durableHistorySql()
+{
+    return QStringLiteral(
+               "with p(durid, received, lent, noticed, repaired, borrower) as (select ?, ?, "
+               "?, ?, ?, ?),\n"
+               "h(movedate, kind, docid, event, party, detail, amount, seq) as (\n"
+               " select r.durreceivedate, 1, l.durreceiveid, p.received,\n"
+               "  (select compname from company where compid = r.compid limit 1), r.gettype, "
+               "l.price,\n"
+               "  l.rowid\n"
+               " from p, durablereceive2 l, durablereceive r\n"
+               " where l.durid = p.durid and ") +
+           durablereceive2.saved(QStringLiteral("l")) +
+           QStringLiteral(" and r.rowid =\n"
+                          "  (select rowid from durablereceive where durreceiveid = "
+                          "l.durreceiveid limit 1)\n"
+                          " union all\n"
+                          " select b.durbowdate, 2, l.durbowid,\n"
+                          "  p.lent || case when l.bor_status_id = 1 then '' else coalesce(' "
+                          "(' ||\n"
+                          "   (select status_name from bor_status where bor_status_id = "
+                          "l.bor_status_id\n"
+                          "    limit 1) || ')', '') end,\n"
+                          "  (select deptname from department where deptid = b.departid limit "
+                          "1),\n"
+                          "  p.borrower || ' ' || coalesce((select empname from employee\n"
+                          "   where empid = b.empborrowid limit 1), ''), null, l.rowid\n"
+                          " from p, durableborrow2 l, durableborrow b\n"
+                          " where l.durid = p.durid and ") +
+           durableborrow2.saved(QStringLiteral("l")) +
+           QStringLiteral(" and b.rowid =\n"
+                          "  (select rowid from durableborrow where durbowid = l.durbowid "
+                          "limit 1)\n"
+                          " union all\n"
+                          " select n.durinrepairdate, 3, l.durinrepairid, p.noticed,\n"
+                          "  (select empname from employee where empid = n.emprepair limit "
+                          "1),\n"
+                          "  l.repairdescription, null, l.rowid\n"
+                          " from p, durableinformrepair2 l, durableinformrepair n\n"
+                          " where l.durid = p.durid and ") +
+           durableinformrepair2.saved(QStringLiteral("l")) +
+           QStringLiteral(" and n.rowid =\n"
+                          "  (select rowid from durableinformrepair where durinrepairid = "
+                          "l.durinrepairid limit 1)\n"
+                          " union all\n"
+                          " select d.durrepairdate, 4, l.durrepairid, p.repaired,\n"
+                          "  (select compname from company where compid = d.compid limit 1),\n"
+                          "  (select group_concat(repairdescription, ', ') from (select "
+                          "repairdescription\n"
+                          "   from durablerepair3 j where j.durrepairid = l.durrepairid and "
+                          "j.durid = l.durid\n"
+                          "   order by j.count) as jobs), l.price, l.rowid\n"
+                          " from p, durablerepair2 l, durablerepair d\n"
+                          " where l.durid = p.durid and ") +
+           durablerepair2.saved(QStringLiteral("l")) +
+           QStringLiteral(" and d.rowid =\n"
+                          "  (select rowid from durablerepair where durrepairid = l.durrepairid "
+                          "limit 1))\n"
+                          "select movedate, docid, event, party, detail, amount from h\n"
+                          "order by movedate, kind, docid, seq");
+}
+
+QStringList fields(std::initializer_list<const char*> names)
+{
+    QStringList list;
+    for (const char* n : names)
+        list << QLatin1String(n);
+    return list;
+}
+
+} // namespace
+
+ReportRow ReportStore::row(const QStringList& fields) const
+{
+    ReportRow r;
+    for (const QString& f : fields)
+        r.set(f, m_q.value(f));
+    return r;
+}
+
+QList<ReportRow> ReportStore::rows(const QStringList& fields)
+{
+    QList<ReportRow> all;
+    for (bool more = !m_q.isEmpty(); more; more = m_q.next())
+        all << row(fields);
+    return all;
+}
+
+Office ReportStore::office()
+{
+    m_q.set(QStringLiteral("select officename, officeaddress from office limit 1")).open();
+    return {m_q.field(QStringLiteral("officename")), m_q.field(QStringLiteral("officeaddress"))};
+}
+
+void ReportStore::saveOffice(const Office& office)
+{
+    data::Transaction t(m_db);
+    data::takeTurn(m_q, QStringLiteral("office"));
+    m_q.set(QStringLiteral("delete from office")).exec();
+    m_q.set(QStringLiteral("insert into office(officename,officeaddress) values(?,?)"),
+            {office.name, office.address})
+        .exec();
+    t.commit(data::Register::Office);
+}
+
+ReportRow ReportStore::stockCardMaterial(const QString& invid)
+{
+    m_q.set(QStringLiteral("select invid, invname, unitname, netqty from inv where invid = ?"),
+            {invid})
+        .open();
+    return row(fields({"invid", "invname", "unitname", "netqty"}));
+}
+
+ReportRow ReportStore::stockCardParticulars(const QString& invid)
+{
+    m_q.set(QStringLiteral(
+                "select invid, invname, unitname, unitprice, highpoint, lowpoint, netqty,\n"
+                " (select invgroupname from invgroup where invgroupid = inv.invgroupid\n"
+                "  limit 1) as groupname,\n"
+                " (select invtypename from invtype where invtypeid = inv.invtypeid\n"
+                "  limit 1) as typename\n"
+                "from inv where invid = ?"),
+            {invid})
+        .open();
+    return row(fields({"invid", "invname", "unitname", "unitprice", "highpoint", "lowpoint",
+                       "netqty", "groupname", "typename"}));
+}
+
+data::ListStatement ReportStore::stockCard(const QString& invid, const QDate& from, const QDate& to)
+{
+    return {stockCardSql(),
+            {invid, data::isoDate(from), data::isoDate(to), text::openingBalance,
+             text::differenceLine}};
+}
+
+QList<ReportRow> ReportStore::stockCardLines(const QString& invid, const QDate& from,
+                                             const QDate& to)
+{
+    const data::ListStatement card = stockCard(invid, from, to);
+    m_q.set(card.sql, card.values).open();
+    return rows(
+        fields({"part", "movedate", "docid", "party", "unitprice", "qtyin", "qtyout", "balance"}));
+}
+
+QList<MaterialGroup> ReportStore::materialGroups()
+{
+    m_q.set(QStringLiteral("select invgroupid, invgroupname from invgroup\n"
+                           "order by invgroupname_key"))
+        .open();
+    QList<MaterialGroup> groups;
+    for (bool more = !m_q.isEmpty(); more; more = m_q.next())
+        groups << MaterialGroup{m_q.field(QStringLiteral("invgroupid")),
+                                m_q.field(QStringLiteral("invgroupname"))};
+    return groups;
+}
+
+data::ListStatement ReportStore::stockOnHand(const QString& groupId)
+{
+    // "" (never null) asks for every group
+    return {stockOnHandSql,
+            {groupId.isEmpty() ? QStringLiteral("") : groupId, text::atLowPoint, text::typeTotal,
+             text::groupTotal, text::allTotal, text::items}};
+}
+
+QList<ReportRow> ReportStore::stockOnHandLines(const QString& groupId)
+{
+    const data::ListStatement stock = stockOnHand(groupId);
+    m_q.set(stock.sql, stock.values).open();
+    return rows(fields({"level", "invid", "invname", "unitname", "netqty", "lowpoint", "highpoint",
+                        "unitprice", "stockvalue", "mark", "itemcount", "lowcount"}));
+}
+
+ReportRow ReportStore::durableItem(const QString& durid)
+{
+    m_q.set(durableItemSql(), {durid}).open();
+    return row(
+        fields({"durid", "serialno", "durname", "unitprice", "unitname", "groupname", "typename",
+                "statusname", "durreceiveid", "price", "gexpire", "durreceivedate", "gettype",
+                "byear", "promiseno", "invoiceno", "compname"}));
+}
+
+data::ListStatement ReportStore::durableHistory(const QString& durid)
+{
+    return {durableHistorySql(),
+            {durid, text::eventReceived, text::eventLent, text::eventNoticed, text::eventRepaired,
+             text::borrower}};
+}
+
+QList<ReportRow> ReportStore::durableHistoryLines(const QString& durid)
+{
+    const data::ListStatement history = durableHistory(durid);
+    m_q.set(history.sql, history.values).open();
+    return rows(fields({"movedate", "docid", "event", "party", "detail", "amount"}));
+}
+
+ReportRow ReportStore::materialReceipt(const QString& receiveid)
+{
+    m_q.set(QStringLiteral("select h.*, (select compname from company\n"
+                           " where compid = h.compid limit 1) as compname\n"
+                           "from invreceive h where h.receiveid = ? limit 1"),
+            {receiveid})
+        .open();
+    return row(fields({"receiveid", "receivedate", "compname", "purchaseno", "invoiceno",
+                       "netprice", "vat", "totalprice"}));
+}
+
+QList<ReportRow> ReportStore::materialReceiptLines(const QString& receiveid)
+{
+    m_q.set(QStringLiteral("select row_number() over (order by l.rowid) as no, l.invid,\n"
+                           " l.invname, l.qty, (select unitname from inv\n"
+                           "  where invid = l.invid limit 1) as unitname,\n"
+                           " l.unitprice, l.totalprice\n"
+                           "from invreceive2 l where l.receiveid = ? order by l.rowid"),
+            {receiveid})
+        .open();
+    return rows(fields({"no", "invid", "invname", "qty", "unitname", "unitprice", "totalprice"}));
+}
+
+ReportRow ReportStore::materialIssue(const QString& invpayid)
+{
+    m_q.set(QStringLiteral(
+                "select h.invpayid, h.invpaydate,\n"
+                " (select deptname from department where deptid = h.deptid limit 1) as deptname,\n"
+                " (select empname from employee where empid = h.emprecid limit 1) as requester,\n"
+                " (select empname from employee where empid = h.emppayid limit 1) as officer\n"
+                "from invpayment h where h.invpayid = ? limit 1"),
+            {invpayid})
+        .open();
+    return row(fields({"invpayid", "invpaydate", "deptname", "requester", "officer"}));
+}
+
+QList<ReportRow> ReportStore::materialIssueLines(const QString& invpayid)
+{
+    m_q.set(QStringLiteral("select row_number() over (order by l.rowid) as no, l.invid,\n"
+                           " l.invname, l.payqty, (select unitname from inv\n"
+                           "  where invid = l.invid limit 1) as unitname\n"
+                           "from invpayment2 l where l.invpayid = ? order by l.rowid"),
+            {invpayid})
+        .open();
+    return rows(fields({"no", "invid", "invname", "payqty", "unitname"}));
+}
+
+ReportRow ReportStore::durableReceipt(const QString& durreceiveid)
+{
+    m_q.set(QStringLiteral("select h.*, (select compname from company\n"
+                           " where compid = h.compid limit 1) as compname\n"
+                           "from durablereceive h where h.durreceiveid = ? limit 1"),
+            {durreceiveid})
+        .open();
+    return row(fields({"durreceiveid", "durreceivedate", "compname", "gettype", "promiseno",
+                       "invoiceno", "byear", "totalprice"}));
+}
+
+QList<ReportRow> ReportStore::durableReceiptLines(const QString& durreceiveid)
+{
+    m_q.set(QStringLiteral("select row_number() over (order by l.rowid) as no, l.durid,\n"
+                           " l.durname, l.price, l.gexpire\n"
+                           "from durablereceive2 l where l.durreceiveid = ? order by l.rowid"),
+            {durreceiveid})
+        .open();
+    return rows(fields({"no", "durid", "durname", "price", "gexpire"}));
+}
+
+ReportRow ReportStore::loan(const QString& durbowid)
+{
+    m_q.set(QStringLiteral("select h.durbowid, h.durbowdate,\n"
+                           " (select deptname from department where deptid = h.departid limit 1)\n"
+                           "  as deptname,\n"
+                           " (select empname from employee where empid = h.empborrowid limit 1)\n"
+                           "  as borrower,\n"
+                           " (select empname from employee where empid = h.emppermitid limit 1)\n"
+                           "  as approver\n"
+                           "from durableborrow h where h.durbowid = ? limit 1"),
+            {durbowid})
+        .open();
+    return row(fields({"durbowid", "durbowdate", "deptname", "borrower", "approver"}));
+}
+
+QList<ReportRow> ReportStore::loanLines(const QString& durbowid)
+{
+    m_q.set(QStringLiteral(
+                "select row_number() over (order by l.rowid) as no, l.durid, i.serialno,\n"
+                " (select durname from durable where serialno = i.serialno limit 1) as durname,\n"
+                " (select status_name from bor_status where bor_status_id = l.bor_status_id\n"
+                "  limit 1) as status_name\n"
+                "from durableborrow2 l left join durable2 i\n"
+                " on i.rowid = (select rowid from durable2 where durid = l.durid limit 1)\n"
+                "where l.durbowid = ? order by l.rowid"),
+            {durbowid})
+        .open();
+    return rows(fields({"no", "durid", "durname", "serialno", "status_name"}));
+}
+
+} // namespace reports

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QString>
+
+// What the reports say to the user: their messages, the titles of their grids and their
+// paper, and the captions their statements print in the rows they make.
+namespace reports::text {
+
+// messages
+inline const QString periodReversed = QStringLiteral("วันที่เริ่มต้นต้องไม่หลังวันที่สิ้นสุด กรุณาตรวจสอบ");
+inline const QString officeNameMissing = QStringLiteral("กรุณากรอกชื่อหน่วยงาน");
+// the report's title
+inline const QString printFailed = QStringLiteral("ไม่สามารถพิมพ์%1ได้");
+// the file, then the reason
+inline const QString pdfFailed = QStringLiteral("ไม่สามารถบันทึกแฟ้ม %1 ได้ (%2)");
+inline const QString pdfSaved = QStringLiteral("บันทึกแฟ้ม %1 เรียบร้อยแล้ว");
+
+// the print and file dialogs
+inline const QString previewCaption = QStringLiteral("ตัวอย่างก่อนพิมพ์ - ");
+inline const QString printCaption = QStringLiteral("พิมพ์");
+inline const QString pdfCaption = QStringLiteral("บันทึกเป็นแฟ้ม PDF");
+inline const QString pdfFilter = QStringLiteral("แฟ้ม PDF (*.pdf)");
+
+// column titles and captions the reports share
+inline const QString date = QStringLiteral("วัน เดือน ปี");
+inline const QString documentId = QStringLiteral("เลขที่เอกสาร");
+inline const QString unitPrice = QStringLiteral("ราคาต่อหน่วย");
+inline const QString onHand = QStringLiteral("คงเหลือ");
+inline const QString materialId = QStringLiteral("เลขที่วัสดุ");
+inline const QString material = QStringLiteral("วัสดุ");
+inline const QString unit = QStringLiteral("หน่วยนับ");
+inline const QString materialGroup = QStringLiteral("กลุ่มวัสดุ");
+inline const QString durableId = QStringLiteral("เลขที่ครุภัณฑ์");
+inline const QString serialNumber = QStringLiteral("Serial Number");
+inline const QString entry = QStringLiteral("รายการ");
+inline const QString amount = QStringLiteral("จำนวนเงิน");
+inline const QString price = QStringLiteral("ราคา");
+inline const QString warrantyEnd = QStringLiteral("วันสิ้นสุดการรับประกัน");
+inline const QString receivedOn = QStringLiteral("วันที่รับ");
+inline const QString howAcquired = QStringLiteral("วิธีการได้มา");
+inline const QString invoiceNo = QStringLiteral("เลขที่ใบกำกับภาษี");
+inline const QString company = QStringLiteral("บริษัท");
+inline const QString lineNo = QStringLiteral("ลำดับ");
+inline const QString total = QStringLiteral("รวม");
+inline const QString totalPrice = QStringLiteral("ราคารวม");
+// the number of lines
+inline const QString lineCount = QStringLiteral("%1 รายการ");
+inline const QString baht = QStringLiteral(" บาท");
+inline const QString noLines = QStringLiteral("ไม่มีรายการ");
+// the page's number and the number of pages
+inline const QString pageOf = QStringLiteral("หน้า %1/%2");
+// after the title on the pages that follow the first
+inline const QString continued = QStringLiteral(" (ต่อ)");
+// the day and the time
+inline const QString printedAt = QStringLiteral("พิมพ์เมื่อ %1 เวลา %2 น.");
+inline const QString signHere = QStringLiteral("ลงชื่อ ....................................");
+inline const QString pdfNotMade = QStringLiteral("ไม่สามารถสร้างแฟ้ม PDF");
+
+// who signs
+inline const QString suppliesOfficer = QStringLiteral("เจ้าหน้าที่พัสดุ");
+inline const QString suppliesChief = QStringLiteral("หัวหน้าเจ้าหน้าที่พัสดุ");
+inline const QString deliverer = QStringLiteral("ผู้ส่งของ");
+inline const QString inspector = QStringLiteral("ผู้ตรวจรับ");
+inline const QString approver = QStringLiteral("ผู้อนุมัติ");
+
+// the stock card
+inline const QString stockCardTitle = QStringLiteral("บัญชีวัสดุ");
+// the first and the last day
+inline const QString stockCardPeriod = QStringLiteral("ตั้งแต่วันที่ %1 ถึงวันที่ %2");
+inline const QString party = QStringLiteral("รับจาก/จ่ายให้");
+inline const QString received = QStringLiteral("รับ");
+inline const QString issued = QStringLiteral("จ่าย");
+inline const QString materialName = QStringLiteral("ชื่อวัสดุ");
+inline const QString materialType = QStringLiteral("ประเภทวัสดุ");
+inline const QString highPoint = QStringLiteral("จำนวนสูงสุด");
+inline const QString lowPoint = QStringLiteral("จำนวนต่ำสุด");
+inline const QString receivedInPeriod = QStringLiteral("รวมรับในช่วงนี้");
+inline const QString issuedInPeriod = QStringLiteral("รวมจ่ายในช่วงนี้");
+inline const QString openingBalance = QStringLiteral("ยอดยกมา");
+inline const QString differenceLine =
+    QStringLiteral("ผลต่างกับยอดคงเหลือในทะเบียน (เปลี่ยนแปลงโดยไม่มีเอกสาร)");
+
+// the stock on hand
+inline const QString stockOnHandTitle = QStringLiteral("รายงานวัสดุคงเหลือ");
+inline const QString asOf = QStringLiteral("ณ วันที่ ");
+inline const QString stockOnHandFile = QStringLiteral("วัสดุคงเหลือ ");
+inline const QString allGroups = QStringLiteral("ทุกกลุ่ม");
+inline const QString low = QStringLiteral("ต่ำสุด");
+inline const QString high = QStringLiteral("สูงสุด");
+inline const QString stockValue = QStringLiteral("มูลค่า");
+inline const QString remark = QStringLiteral("หมายเหตุ");
+inline const QString atLowPoint = QStringLiteral("ถึงเกณฑ์ต่ำสุด");
+inline const QString typeTotal = QStringLiteral("รวมประเภท");
+inline const QString groupTotal = QStringLiteral("รวมกลุ่ม");
+inline const QString allTotal = QStringLiteral("รวมทั้งสิ้น");
+inline const QString items = QStringLiteral("รายการ");
+inline const QString stockOnHandNote =
+    QStringLiteral("หมายเหตุ: แถวที่แรเงาคือวัสดุที่คงเหลือเท่ากับหรือต่ำกว่าจำนวนต่ำสุด "
+                   "มูลค่าคิดจากจำนวนคงเหลือคูณราคาต่อหน่วยในทะเบียน");
+
+// the durable item's register
+inline const QString durableCardTitle = QStringLiteral("ทะเบียนครุภัณฑ์");
+inline const QString partyOfItem = QStringLiteral("หน่วยงาน/บริษัท");
+inline const QString detail = QStringLiteral("รายละเอียด");
+inline const QString durable = QStringLiteral("ครุภัณฑ์");
+inline const QString status = QStringLiteral("สถานะ");
+inline const QString durableGroup = QStringLiteral("กลุ่มครุภัณฑ์");
+inline const QString durableType = QStringLiteral("ประเภทครุภัณฑ์");
+inline const QString durableReceiptId = QStringLiteral("เลขที่ใบรับครุภัณฑ์");
+inline const QString receivedFrom = QStringLiteral("รับจาก");
+inline const QString contractNo = QStringLiteral("เลขที่สัญญา");
+inline const QString budgetYear = QStringLiteral("ปีงบประมาณ");
+inline const QString eventReceived = QStringLiteral("รับเข้า");
+inline const QString eventLent = QStringLiteral("ยืม");
+inline const QString eventNoticed = QStringLiteral("แจ้งซ่อม");
+inline const QString eventRepaired = QStringLiteral("ส่งซ่อม");
+inline const QString borrower = QStringLiteral("ผู้ยืม");
+
+// the document slips
+inline const QString materialReceiptTitle = QStringLiteral("ใบรับวัสดุ");
+inline const QString materialReceiptId = QStringLiteral("เลขที่ใบรับวัสดุ");
+inline const QString purchaseNo = QStringLiteral("เลขที่ใบสั่งซื้อ");
+inline const QString priceBeforeTax = QStringLiteral("ราคาไม่รวมภาษี");
+inline const QString tax = QStringLiteral("ภาษี");
+inline const QString quantity = QStringLiteral("จำนวน");
+inline const QString materialIssueTitle = QStringLiteral("ใบเบิกวัสดุ");
+inline const QString materialIssueId = QStringLiteral("เลขที่ใบเบิกวัสดุ");
+inline const QString issuedOn = QStringLiteral("วันที่เบิก");
+inline const QString requestingDepartment = QStringLiteral("หน่วยงานที่เบิก");
+inline const QString requester = QStringLiteral("ผู้เบิก");
+inline const QString issuingOfficer = QStringLiteral("ผู้จ่ายวัสดุ");
+inline const QString quantityRequested = QStringLiteral("จำนวนที่เบิก");
+inline const QString durableReceiptTitle = QStringLiteral("ใบรับครุภัณฑ์");
+inline const QString contractSlipNo = QStringLiteral("เลขที่ใบสัญญา");
+inline const QString loanTitle = QStringLiteral("ใบยืมครุภัณฑ์");
+inline const QString loanId = QStringLiteral("เลขที่ใบยืมครุภัณฑ์");
+inline const QString lentOn = QStringLiteral("วันที่ยืม");
+inline const QString borrowingDepartment = QStringLiteral("หน่วยงานที่ยืม");
+inline const QString loanStatus = QStringLiteral("สถานะการยืม");
+
+} // namespace reports::text

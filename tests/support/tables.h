@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace testing {
+
+class Fixture;
+
+// What the tables hold, read straight from the database, for checks before and after a
+// step.
+
+// Every row of the table in rowid order, one line each, its fields joined by '|'.
+QString dump(Fixture& fx, const QString& table);
+// The quantity on hand of a material of the catalogue.
+qint64 onHand(Fixture& fx, const QString& invid);
+// The status of a numbered durable item.
+int status(Fixture& fx, const QString& durid);
+
+} // namespace testing

@@ -640,18 +640,23 @@ void TestDispatch::prices()
     TAVU_CHECK_BOXES(fx);
 }
 
-// The list shows the prices entered; an item with no job stays sent to repair, and with
-// no job listed the price entry shows the invalid-number box.
+// The list shows the prices entered, its current item kept; an item with no job stays sent
+// to repair, and with no job listed the price entry shows the invalid-number box.
 void TestDispatch::priceShownInTheList()
 {
     Fixture fx(seed);
     // the same item on an earlier dispatch: its job there counts for that dispatch only
     fx.exec("insert into durablerepair3(durrepairid,durid,repairdescription,price) "
             "values('D0','NB1-Y','ล้างเครื่อง',500)");
-    openReturn(fx);
+    openList(fx);
+    QVERIFY(fx.choose("dur_rep_frm/rep_list", "เลขที่ใบส่งซ่อม", "D1"));
+    QVERIFY(fx.choose("dur_rep_frm/rep_list2", itemColumn, "NB1-Y"));
+    fx.click("dur_rep_frm/rec_rep_btn");
     enterPrice(fx, "NB1-Y", 0, "1200");
     QCOMPARE(itemPrice(fx, "NB1-Y"), 1200.0);
     QCOMPARE(status(fx, "NB1-Y"), 1);
+    // the list's current item stays current as it hears of the price
+    QCOMPARE(fx.current("dur_rep_frm/rep_list2", itemColumn), QString("NB1-Y"));
     QVERIFY(fx.choose("dur_rep_frm/rep_list2", itemColumn, "NB1-Y"));
     QCOMPARE(fx.current("dur_rep_frm/rep_list2", "ราคาซ่อม"), QString("1200"));
     QCOMPARE(fx.column("dur_rep_frm/rep_list3", "ราคาซ่อมต่อรายการ"), QStringList{"1200"});

@@ -1,10 +1,8 @@
 #include "repairs/newdispatch.h"
 
-#include "data/staging.h"
 #include "data/values.h"
 #include "org/departmentfinder.h"
-#include "repairs/dispatchlist.h"
-#include "repairs/itemstatus.h"
+#include "repairs/texts.h"
 #include "suppliers/companyregister.h"
 #include "ui/charlimit.h"
 #include "ui/datepicker.h"
@@ -12,41 +10,30 @@
 
 #include "ui_newdispatch.h"
 
-#include <QShowEvent>
+#include <utility>
 
 namespace repairs {
 
-namespace {
-const data::Staging& items = data::staged::durablerepair2;
-const data::Staging& jobs = data::staged::durablerepair3;
-
-// The staged items with the model name of each; an item whose row or model is gone is
-// still listed, so it can be removed.
-const QString stagedItemsSql =
-    QStringLiteral("select durablerepair2.rowid, durablerepair2.durid, durable.durname "
-                   "from durablerepair2 "
-                   "left join durable2 on durable2.durid = durablerepair2.durid "
-                   "left join durable on durable.serialno = durable2.serialno "
-                   "where durablerepair2.durrepairid = 'tmp'");
-
-const QString removeItemQuestion = QStringLiteral("ต้องการลบรายการครุภัณฑ์นี้ ออกจากใบรายการ");
-const QString fillItemId = QStringLiteral("กรุณากรอกเลขที่ครุภัณฑ์");
-} // namespace
-
 NewDispatch::NewDispatch(ui::App& app)
-    : Window(app, Reload::AtCreation), m_ui(std::make_unique<Ui::add_rep_frm>()),
-      m_items(app.db(), QStringLiteral("item_query"), this),
-      m_jobs(app.db(), QStringLiteral("dep_query"), this), m_query(app.db())
+    : DocumentWindow(app, {.fillAll = text::fillAll,
+                           .idPresent = text::dispatchIdPresent,
+                           .removeQuestion = text::removeItemQuestion,
+                           .cancelQuestion = text::removeItemQuestion,
+                           .removeLinesFirst = {}, // the cancel gives every line back
+                           .cancel = Cancel::GiveBack,
+                           .closeBox = CloseBox::AskWhenStaged}),
+      m_ui(std::make_unique<Ui::add_rep_frm>()), m_store(app.db()),
+      m_jobs(app.db(), QStringLiteral("dep_query"), this)
 {
     m_ui->setupUi(this);
-    m_jobs.setMaster(&m_items, {QStringLiteral("durid")});
-    m_ui->item_list->setList(&m_items, {{QStringLiteral("durid"), 30, QStringLiteral("เลขที่ครุภัณฑ์")},
-                                        {QStringLiteral("durname"), 30, QStringLiteral("ครุภัณฑ์")}});
-    m_ui->des_list->setList(
-        &m_jobs, {{QStringLiteral("RepairDescription"), 50, QStringLiteral("RepairDescription")}});
-    // Only a listed item or job can be removed.
-    connect(&m_items, &data::ListQuery::currentChanged, this,
-            [this](int row) { m_ui->del_btn->setEnabled(row >= 0); });
+    setLinesGrid(m_ui->item_list,
+                 {{QStringLiteral("durid"), 30, text::itemIdTitle},
+                  {QStringLiteral("durname"), 30, text::durableTitle}},
+                 m_ui->del_btn);
+    m_jobs.setMaster(&lines(), {QStringLiteral("durid")});
+    m_ui->des_list->setList(&m_jobs,
+                            {{QStringLiteral("RepairDescription"), 50, text::jobFieldTitle}});
+    // Only a listed job can be removed.
     connect(&m_jobs, &data::ListQuery::currentChanged, this,
             [this](int row) { m_ui->del_des->setEnabled(row >= 0); });
 
@@ -54,7 +41,7 @@ NewDispatch::NewDispatch(ui::App& app)
     connect(m_ui->find_dept, &QPushButton::clicked, this, &NewDispatch::findDepartment);
     connect(m_ui->find_comp, &QPushButton::clicked, this, &NewDispatch::findCompany);
     connect(m_ui->add_btn, &QPushButton::clicked, this, &NewDispatch::stageItem);
-    connect(m_ui->del_btn, &QPushButton::clicked, this, &NewDispatch::removeItem);
+    connect(m_ui->del_btn, &QPushButton::clicked, this, &NewDispatch::removeLine);
     connect(m_ui->add_des, &QPushButton::clicked, this, &NewDispatch::addJob);
     connect(m_ui->del_des, &QPushButton::clicked, this, &NewDispatch::removeJob);
     connect(m_ui->sav_btn, &QPushButton::clicked, this, &NewDispatch::save);
@@ -64,29 +51,28 @@ NewDispatch::NewDispatch(ui::App& app)
 
 NewDispatch::~NewDispatch() = default;
 
-// The header is prepared once, at start: later openings show it as it was left.
+// The jobs' grid follows the current item from the first opening on.
 void NewDispatch::load()
 {
+    if (!m_jobs.isOpen())
+        m_jobs.openWith(m_store.stagedJobs());
+    DocumentWindow::load();
+}
+
+// The header is prepared once, at start: later openings show it as it was left.
+void NewDispatch::clearHeader()
+{
+    if (std::exchange(m_headerPrepared, true))
+        return;
     for (QLineEdit* e : {m_ui->rep_id, m_ui->dept_id, m_ui->comp_id, m_ui->dur_id})
         e->clear();
     m_ui->rep_des->clear();
     m_ui->rep_date->setDate(QDate::currentDate());
-    m_jobs.openWith(
-        QStringLiteral("select * from durablerepair3 where durid = ? and durrepairid = 'tmp'"));
-    relistItems();
 }
 
-// Each opening lists the items and jobs still staged, also those an earlier opening left.
-void NewDispatch::showEvent(QShowEvent* event)
-{
-    Window::showEvent(event);
-    if (!event->spontaneous())
-        m_app.handle([this] { relistItems(); });
-}
+data::ListStatement NewDispatch::stagedLines() { return m_store.stagedDispatchItems(); }
 
-void NewDispatch::relistItems() { m_items.openWith(stagedItemsSql); }
-
-bool NewDispatch::anyStaged() { return items.any(m_query) || jobs.any(m_query); }
+bool NewDispatch::anyStaged() { return m_store.anyDispatchLineStaged(); }
 
 // A job text takes at most jobTextLimit characters, never half of one.
 void NewDispatch::limitJobText()
@@ -98,60 +84,40 @@ void NewDispatch::limitJobText()
     m_ui->rep_des->moveCursor(QTextCursor::End);
 }
 
-void NewDispatch::findDepartment()
-{
-    m_app.get<org::DepartmentFinder>().findDepartment();
-}
+void NewDispatch::findDepartment() { m_app.get<org::DepartmentFinder>().findDepartment(); }
 
-void NewDispatch::findCompany()
-{
-    m_app.get<suppliers::CompanyRegister>().findCompany();
-}
+void NewDispatch::findCompany() { m_app.get<suppliers::CompanyRegister>().findCompany(); }
 
 void NewDispatch::stageItem()
 {
     const QString durid = m_ui->dur_id->text();
     if (durid.isEmpty()) {
-        m_app.msg().info(fillItemId);
+        m_app.msg().info(text::fillItemId);
         return;
     }
     m_app.handle([&] {
-        const Item item = findItem(m_query, durid);
-        if (!item.found) {
-            m_app.msg().info(QStringLiteral("ไม่พบรายชื่อครุภัณฑ์จากเลขที่ที่ระบุ ไม่สามารถทำรายการได้"));
+        const std::optional<Item> item = m_store.item(durid);
+        if (!item) {
+            m_app.msg().info(text::noDispatchItem);
             return;
         }
-        if (!item.is(ItemStatus::Damaged)) {
-            m_app.msg().info(QStringLiteral("สถานะของครุภัณฑ์ ไม่พร้อมที่จะทำการส่งซ่อมได้ กรุณาตรวจสอบ"));
+        if (!item->is(ItemStatus::Damaged)) {
+            m_app.msg().info(text::notDamaged);
             return;
         }
-        // The item moves only while it is still damaged: on a server another program may
-        // have sent it since it was read, and then nothing is staged.
-        qint64 rowid = 0;
-        bool moved = false;
-        {
-            data::Transaction t(m_app.db());
-            m_query
-                .set(QStringLiteral("insert into durablerepair2(durrepairid,durid,price) "
-                                    "values('tmp',?,0.0)"),
-                     {item.durid})
-                .exec();
-            rowid = m_query.lastInsertId();
-            moved = durables::moveItemStatus(m_query, item.durid, ItemStatus::Damaged,
-                                             ItemStatus::InRepair);
-            if (moved)
-                t.commit();
-        }
-        if (!moved) {
-            m_app.msg().info(QStringLiteral("สถานะของครุภัณฑ์ ไม่พร้อมที่จะทำการส่งซ่อมได้ กรุณาตรวจสอบ"));
+        // On a server another program may send the item after it was read: then it is not
+        // staged either.
+        const std::optional<qint64> rowid = m_store.stageDispatchItem(item->durid);
+        if (!rowid) {
+            m_app.msg().info(text::notDamaged);
             return;
         }
 
-        relistItems();
+        showStaged();
         // the item just added is current, ready for its jobs
-        for (int row = 0; row < m_items.rowCount(); ++row) {
-            if (m_items.value(row, QStringLiteral("rowid")).toLongLong() == rowid) {
-                m_items.setCurrentRow(row);
+        for (int row = 0; row < lines().rowCount(); ++row) {
+            if (lines().value(row, QStringLiteral("rowid")).toLongLong() == *rowid) {
+                lines().setCurrentRow(row);
                 break;
             }
         }
@@ -159,51 +125,31 @@ void NewDispatch::stageItem()
     });
 }
 
-void NewDispatch::removeItem()
+// The item goes with its staged jobs.
+void NewDispatch::unstageCurrent()
 {
-    if (m_items.currentRow() < 0)
-        return;
-    if (!m_app.msg().confirm(removeItemQuestion))
-        return;
-    const qint64 rowid = m_items.value(QStringLiteral("rowid")).toLongLong();
-    const QString durid = m_items.field(QStringLiteral("durid"));
-    m_app.handle([&] {
-        data::Transaction t(m_app.db());
-        // an item saved meanwhile is no longer this dispatch's: it keeps its jobs and status
-        if (items.removeLine(m_query, rowid, {{QStringLiteral("durid"), durid}})) {
-            m_query
-                .set(QStringLiteral(
-                         "delete from durablerepair3 where durid = ? and durrepairid = 'tmp'"),
-                     {durid})
-                .exec();
-            durables::setItemStatus(m_query, durid, ItemStatus::Damaged);
-        }
-        t.commit();
-        relistItems();
-    });
+    m_store.unstageDispatchItem(lines().value(QStringLiteral("rowid")).toLongLong(),
+                                lines().field(QStringLiteral("durid")));
 }
+
+// Every item and job staged in the table, whatever the grids show.
+void NewDispatch::giveBackAll() { m_store.unstageDispatchLines(); }
 
 void NewDispatch::addJob()
 {
     const QString text = m_ui->rep_des->toPlainText();
     if (text.isEmpty()) {
-        m_app.msg().info(QStringLiteral("กรุณากรอกรายละเอียดการซ่อม"));
+        m_app.msg().info(text::fillJob);
         return;
     }
     // a job belongs to a staged item
-    if (m_items.currentRow() < 0) {
-        m_app.msg().info(fillItemId);
+    if (lines().currentRow() < 0) {
+        m_app.msg().info(text::fillItemId);
         return;
     }
-    const QString durid = m_items.field(QStringLiteral("durid"));
+    const QString durid = lines().field(QStringLiteral("durid"));
     m_app.handle([&] {
-        data::Transaction t(m_app.db());
-        m_query
-            .set(QStringLiteral("insert into durablerepair3(durrepairid,durid,repairdescription,"
-                                "price) values('tmp',?,?,0.0)"),
-                 {durid, text})
-            .exec();
-        t.commit();
+        m_store.stageJob(durid, text);
         m_jobs.open();
         m_ui->rep_des->clear();
     });
@@ -213,105 +159,46 @@ void NewDispatch::removeJob()
 {
     if (m_jobs.currentRow() < 0)
         return;
-    if (!m_app.msg().confirm(QStringLiteral("ต้องการลบรายการซ่อมครุภัณฑ์นี้")))
+    if (!m_app.msg().confirm(text::removeJobQuestion))
         return;
     const qint64 job = m_jobs.value(QStringLiteral("count")).toLongLong();
     m_app.handle([&] {
-        data::Transaction t(m_app.db());
-        // only a job still staged: a saved dispatch keeps its jobs
-        m_query
-            .set(QStringLiteral(
-                     "delete from durablerepair3 where count = ? and durrepairid = 'tmp'"),
-                 {job})
-            .exec();
-        t.commit();
-        relistItems();
+        m_store.unstageJob(job);
+        showStaged();
     });
 }
 
-void NewDispatch::save()
+bool NewDispatch::headerComplete()
 {
-    const QString id = m_ui->rep_id->text();
-    const QString deptid = m_ui->dept_id->text();
-    const QString compid = m_ui->comp_id->text();
-    if (id.isEmpty() || deptid.isEmpty() || compid.isEmpty() || !m_ui->rep_date->date().isValid()) {
-        m_app.msg().info(QStringLiteral("กรุณากรอกข้อมูลให้ครบถ้วน"));
-        return;
+    return !m_ui->rep_id->text().isEmpty() && !m_ui->dept_id->text().isEmpty() &&
+           !m_ui->comp_id->text().isEmpty() && m_ui->rep_date->date().isValid();
+}
+
+QString NewDispatch::documentId() { return m_ui->rep_id->text(); }
+
+bool NewDispatch::idPresent(const QString& id) { return m_store.dispatchIdPresent(id); }
+
+bool NewDispatch::partiesFound()
+{
+    const std::optional<QString> department = m_store.departmentId(m_ui->dept_id->text());
+    if (!department) {
+        m_app.msg().info(text::noDepartment);
+        return false;
     }
-    m_app.handle([&] {
-        m_query.set(QStringLiteral("select * from durablerepair where durrepairid = ?"), {id})
-            .open();
-        if (!m_query.isEmpty() || data::isStagingId(id)) {
-            m_app.msg().info(QStringLiteral("พบเลขที่ใบส่งซ่อม จากเลขที่ที่ระบุ ไม่สามารถทำรายการได้"));
-            return;
-        }
-        m_query.set(QStringLiteral("select * from department where deptid = ?"), {deptid}).open();
-        if (m_query.isEmpty()) {
-            m_app.msg().info(QStringLiteral("ไม่พบรายชื่อหน่วยงาน จากเลขที่ที่ระบุ ไม่สามารถทำรายการได้"));
-            return;
-        }
-        const QString department = m_query.field(QStringLiteral("deptid"));
-        m_query.set(QStringLiteral("select * from company where compid = ?"), {compid}).open();
-        if (m_query.isEmpty()) {
-            m_app.msg().info(QStringLiteral("ไม่พบรายชื่อบริษัทจากเลขที่ที่ระบุ"));
-            return;
-        }
-        const QString company = m_query.field(QStringLiteral("compid"));
-
-        // On a server another program may have saved a document of this id since it was
-        // looked for: the id is looked for again, in turn with the other saves.
-        bool taken = false;
-        {
-            data::Transaction t(m_app.db());
-            taken = !data::documentIdFree(m_query, QStringLiteral("durablerepair"),
-                                          QStringLiteral("durrepairid"), id);
-            if (!taken) {
-                m_query
-                    .set(QStringLiteral(
-                             "insert into durablerepair(durrepairid,durrepairdate,departid,"
-                             "compid) values(?,?,?,?)"),
-                         {id, data::isoDate(m_ui->rep_date->date()), department, company})
-                    .exec();
-                items.rekey(m_query, id);
-                jobs.rekey(m_query, id);
-                t.commit();
-            }
-        }
-        if (taken) {
-            m_app.msg().info(QStringLiteral("พบเลขที่ใบส่งซ่อม จากเลขที่ที่ระบุ ไม่สามารถทำรายการได้"));
-            return;
-        }
-
-        m_app.get<DispatchList>().reload();
-        relistItems();
-        closeWindow();
-    });
+    const std::optional<QString> company = m_store.companyId(m_ui->comp_id->text());
+    if (!company) {
+        m_app.msg().info(text::noCompany);
+        return false;
+    }
+    m_departmentId = *department;
+    m_companyId = *company;
+    return true;
 }
 
-void NewDispatch::cancel()
+bool NewDispatch::write(const QString& id)
 {
-    if (!m_app.msg().confirm(removeItemQuestion))
-        return;
-    m_app.handle([&] {
-        data::Transaction t(m_app.db());
-        // the items staged in the table, whatever the grid shows
-        durables::setStagedItemsStatus(m_query, items, ItemStatus::Damaged);
-        m_query.set(QStringLiteral("delete from durablerepair2 where durrepairid = 'tmp'")).exec();
-        m_query.set(QStringLiteral("delete from durablerepair3 where durrepairid = 'tmp'")).exec();
-        t.commit();
-        relistItems();
-        closeWindow();
-    });
-}
-
-void NewDispatch::reject()
-{
-    bool staged = true;
-    m_app.handle([&] { staged = anyStaged(); });
-    if (staged)
-        cancel();
-    else
-        closeWindow();
+    return m_store.saveDispatch(
+        {id, data::isoDate(m_ui->rep_date->date()), m_departmentId, m_companyId});
 }
 
 } // namespace repairs

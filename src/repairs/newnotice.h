@@ -1,8 +1,7 @@
 #pragma once
 
-#include "data/listquery.h"
-#include "data/query.h"
-#include "ui/window.h"
+#include "repairs/repairstore.h"
+#include "ui/documentwindow.h"
 
 #include <memory>
 
@@ -12,10 +11,10 @@ class add_inform_frm;
 
 namespace repairs {
 
-// Writes a repair notice. Its items are staged under "tmp" by the line window, each
-// moving from free (1) to damaged (3) at once; saving checks the header, stores it and
-// moves the staged lines to the notice.
-class NewNotice : public ui::Window {
+// Writes a repair notice. Its items are staged by the line window, each moving from free
+// to damaged at once; saving checks the header, stores it and moves the staged lines to
+// the notice. The header is kept from one opening to the next.
+class NewNotice : public ui::DocumentWindow {
     Q_OBJECT
 public:
     static constexpr char formName[] = "add_inform_frm";
@@ -23,26 +22,29 @@ public:
     explicit NewNotice(ui::App& app);
     ~NewNotice() override;
 
-    // Lists the staged lines again, after the line window staged one. Throws DbError.
-    void relistLines();
-
 protected:
-    void load() override;
-    void showEvent(QShowEvent* event) override;
-    // The close box and Esc do what "ยกเลิก" does; with nothing staged they close at once.
-    void reject() override;
+    void clearHeader() override;
+    data::ListStatement stagedLines() override;
+    bool anyStaged() override;
+    void unstageCurrent() override;
+    void giveBackAll() override;
+    bool headerComplete() override;
+    QString documentId() override;
+    bool idPresent(const QString& id) override;
+    bool partiesFound() override;
+    bool write(const QString& id) override;
+    // A line staged by the line window is listed at once.
+    void refresh() override;
 
 private slots:
     void findStaff();
     void addLine();
-    void removeLine();
-    void save();
-    void cancel();
 
 private:
     std::unique_ptr<Ui::add_inform_frm> m_ui;
-    data::ListQuery m_lines; // the staged lines
-    data::Query m_query;
+    RepairStore m_store;
+    bool m_headerPrepared = false;
+    QString m_reporterId; // what the save found
 };
 
 } // namespace repairs

@@ -1,8 +1,7 @@
 #include "repairs/noticeline.h"
 
 #include "durables/durableregister.h"
-#include "repairs/itemstatus.h"
-#include "repairs/newnotice.h"
+#include "repairs/texts.h"
 
 #include "ui_noticeline.h"
 
@@ -10,7 +9,7 @@ namespace repairs {
 
 NoticeLine::NoticeLine(ui::App& app)
     : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::add_inform_item>()),
-      m_query(app.db())
+      m_store(app.db())
 {
     m_ui->setupUi(this);
     connect(m_ui->find_btn, &QPushButton::clicked, this, &NoticeLine::findDurable);
@@ -38,42 +37,21 @@ void NoticeLine::stageLine()
     const QString durid = m_ui->dur_id->text();
     const QString description = m_ui->rep_descript->toPlainText();
     if (durid.isEmpty() || description.isEmpty()) {
-        m_app.msg().info(QStringLiteral("กรุณากรอกหข้อมูลให้ครบถ้วน"));
+        m_app.msg().info(text::fillLine);
         return;
     }
     m_app.handle([&] {
-        const Item item = findItem(m_query, durid);
-        if (!item.found) {
-            m_app.msg().info(QStringLiteral("ไม่พบครุภัณฑ์จากเลขที่ที่ระบุ ไม่สามารถทำรายการได้"));
+        const std::optional<Item> item = m_store.item(durid);
+        if (!item) {
+            m_app.msg().info(text::noItem);
             return;
         }
-        if (!item.is(ItemStatus::Free)) {
-            m_app.msg().info(QStringLiteral("ครุภัณฑ์หมายเลขนี้ไม่อยู่ในสถานะที่จะทำการแจ้งซ่อมได้ "
-                                            "ไม่สามารถทำรายการได้"));
+        // On a server another program may take the item after it was read: then it is
+        // not staged either.
+        if (!item->is(ItemStatus::Free) || !m_store.stageNoticeLine(item->durid, description)) {
+            m_app.msg().info(text::notFree);
             return;
         }
-        // The item moves only while it is still free: on a server another program may have
-        // taken it since it was read, and then nothing is staged.
-        bool moved = false;
-        {
-            data::Transaction t(m_app.db());
-            m_query
-                .set(QStringLiteral("insert into durableinformrepair2(durinrepairid,durid,"
-                                    "repairdescription) values('tmp',?,?)"),
-                     {item.durid, description})
-                .exec();
-            moved = durables::moveItemStatus(m_query, item.durid, ItemStatus::Free,
-                                             ItemStatus::Damaged);
-            if (moved)
-                t.commit();
-        }
-        if (!moved) {
-            m_app.msg().info(QStringLiteral("ครุภัณฑ์หมายเลขนี้ไม่อยู่ในสถานะที่จะทำการแจ้งซ่อมได้ "
-                                            "ไม่สามารถทำรายการได้"));
-            return;
-        }
-
-        m_app.get<NewNotice>().relistLines();
         closeWindow();
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/query.h"
+#include "repairs/repairstore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -11,8 +11,9 @@ class add_inform_item;
 
 namespace repairs {
 
-// Stages one line of the repair notice being written: a free item (1) and what is wrong
-// with it. The item becomes damaged (3) at once.
+// Stages one line of the repair notice being written: a free item and what is wrong with
+// it. The item becomes damaged at once; the notice window hears of the line through the
+// change notice of the staging.
 class NoticeLine : public ui::Window {
     Q_OBJECT
 public:
@@ -30,7 +31,7 @@ private slots:
 
 private:
     std::unique_ptr<Ui::add_inform_item> m_ui;
-    data::Query m_query;
+    RepairStore m_store;
 };
 
 } // namespace repairs

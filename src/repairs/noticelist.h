@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/listquery.h"
+#include "repairs/repairstore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -12,7 +13,8 @@ class rep_info_frm;
 namespace repairs {
 
 // The saved repair notices: the notice grid with its header boxes and reporter, and under
-// it the items reported on the current notice. "เพิ่มรายการแจ้งซ่อม" writes a new one.
+// it the items reported on the current notice. "เพิ่มรายการแจ้งซ่อม" writes a new one; the
+// list hears of it when it is saved.
 class NoticeList : public ui::Window {
     Q_OBJECT
 public:
@@ -20,9 +22,6 @@ public:
 
     explicit NoticeList(ui::App& app);
     ~NoticeList() override;
-
-    // Lists the notices again, after a new one was saved.
-    void reload();
 
 protected:
     void load() override;
@@ -32,6 +31,7 @@ private slots:
 
 private:
     std::unique_ptr<Ui::rep_info_frm> m_ui;
+    RepairStore m_store;
     data::ListQuery m_notices;
     data::ListQuery m_lines;    // items of the current notice
     data::ListQuery m_reporter; // staff member who reported it

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/listquery.h"
-#include "data/query.h"
+#include "repairs/repairstore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -14,7 +14,7 @@ namespace repairs {
 
 // Takes the prices of the repair jobs of one dispatch as its items come back: each job's
 // price once, each item's price the sum of its jobs. An item whose last job is priced is
-// free (1) again.
+// free again.
 class RepairReturn : public ui::Window {
     Q_OBJECT
 public:
@@ -34,9 +34,9 @@ private slots:
 
 private:
     std::unique_ptr<Ui::rec_rep_frm> m_ui;
+    RepairStore m_store;
     data::ListQuery m_items; // of the dispatch
     data::ListQuery m_jobs;  // of the current item
-    data::Query m_query;
     QString m_dispatchId;
 };
 

@@ -157,6 +157,7 @@ private slots:
     void priceShownInTheList();
     void failingPriceEntryLeavesAllAsItWas_data();
     void failingPriceEntryLeavesAllAsItWas();
+    void stagedLinesAreEachOfficersOwn();
 };
 
 void TestDispatch::windowsReachedFromMain()
@@ -635,18 +636,23 @@ void TestDispatch::prices()
     TAVU_CHECK_BOXES(fx);
 }
 
-// The list shows the prices entered; an item with no job stays sent to repair, and with
-// no job listed the price entry shows the invalid-number box.
+// The list shows the prices entered, its current item kept; an item with no job stays sent
+// to repair, and with no job listed the price entry shows the invalid-number box.
 void TestDispatch::priceShownInTheList()
 {
     Fixture fx(seed);
     // the same item on an earlier dispatch: its job there counts for that dispatch only
     fx.exec("insert into durablerepair3(durrepairid,durid,repairdescription,price) "
             "values('D0','NB1-Y','ล้างเครื่อง',500)");
-    openReturn(fx);
+    openList(fx);
+    QVERIFY(fx.choose("dur_rep_frm/rep_list", "เลขที่ใบส่งซ่อม", "D1"));
+    QVERIFY(fx.choose("dur_rep_frm/rep_list2", itemColumn, "NB1-Y"));
+    fx.click("dur_rep_frm/rec_rep_btn");
     enterPrice(fx, "NB1-Y", 0, "1200");
     QCOMPARE(itemPrice(fx, "NB1-Y"), 1200.0);
     QCOMPARE(status(fx, "NB1-Y"), 1);
+    // the list's current item stays current as it hears of the price
+    QCOMPARE(fx.current("dur_rep_frm/rep_list2", itemColumn), QString("NB1-Y"));
     QVERIFY(fx.choose("dur_rep_frm/rep_list2", itemColumn, "NB1-Y"));
     QCOMPARE(fx.current("dur_rep_frm/rep_list2", "ราคาซ่อม"), QString("1200"));
     QCOMPARE(fx.column("dur_rep_frm/rep_list3", "ราคาซ่อมต่อรายการ"), QStringList{"1200"});
@@ -685,6 +691,77 @@ void TestDispatch::failingPriceEntryLeavesAllAsItWas()
     QVERIFY(fx.choose("rec_rep_frm/rep_list1", itemColumn, "NB1-Y"));
     QCOMPARE(fx.current("rec_rep_frm/list", "ราคาซ่อมต่อรายการ"), QString("0"));
     TAVU_CHECK_BOXES(fx);
+}
+
+// On a server two officers write dispatches at once: neither lists, cancels nor saves the
+// other's staged items and jobs, and a cancel makes only the canceller's items damaged
+// again.
+void TestDispatch::stagedLinesAreEachOfficersOwn()
+{
+    if (!Fixture::serverRun())
+        QSKIP("officers share the registers only on a server");
+    Fixture admin([](Fixture& fx) {
+        seed(fx);
+        fx.exec("insert into employee(empid,empname,deptgroupid,deptid,u_type_id) "
+                "values('010003','สมชาย รักษ์พัสดุ','01','0001',2)");
+        fx.exec("insert into user_login(empid,userid,u_pass,u_type_id) "
+                "values('010003','clerk','pw',2)");
+    });
+    Fixture clerk(Fixture::Start::AtLogin, admin);
+    clerk.login("clerk", "pw");
+    auto itemsOf = [](Fixture& fx, const QString& dispatchId) {
+        return fx
+            .scalar("select string_agg(durid, ',' order by durid) from durablerepair2 "
+                    "where durrepairid = ?",
+                    {dispatchId})
+            .toString();
+    };
+    auto jobsOf = [](Fixture& fx, const QString& dispatchId) {
+        return fx
+            .scalar("select string_agg(repairdescription, ',' order by repairdescription) "
+                    "from durablerepair3 where durrepairid = ?",
+                    {dispatchId})
+            .toString();
+    };
+
+    openNew(admin);
+    stage(admin, "NB1-A");
+    addJob(admin, "งาน A");
+    openNew(clerk);
+    QCOMPARE(clerk.rows(items), 0);
+    stage(clerk, "NB1-B");
+    addJob(clerk, "งาน B");
+    QCOMPARE(clerk.column(items, itemColumn), QStringList{"NB1-B"});
+    QCOMPARE(clerk.column(jobs, jobColumn), QStringList{"งาน B"});
+
+    clerk.msg.answerYes();
+    clerk.click("add_rep_frm/can_btn");
+    QCOMPARE(clerk.msg.takeConfirm(), removeQuestion);
+    QCOMPARE(status(admin, "NB1-B"), 3);
+    QCOMPARE(itemsOf(admin, "tmp"), QString("NB1-A"));
+    QCOMPARE(jobsOf(admin, "tmp"), QString("งาน A"));
+
+    openNew(clerk);
+    stage(clerk, "NB1-C");
+    addJob(clerk, "งาน C");
+    openNew(admin);
+    QCOMPARE(admin.column(items, itemColumn), QStringList{"NB1-A"});
+    QCOMPARE(admin.column(jobs, jobColumn), QStringList{"งาน A"});
+    fillHeader(clerk, "D7");
+    clerk.click("add_rep_frm/sav_btn");
+    QVERIFY(!clerk.window("add_rep_frm")->isVisible());
+    QCOMPARE(itemsOf(admin, "D7"), QString("NB1-C"));
+    QCOMPARE(jobsOf(admin, "D7"), QString("งาน C"));
+    fillHeader(admin, "D8");
+    admin.click("add_rep_frm/sav_btn");
+    QCOMPARE(itemsOf(admin, "D8"), QString("NB1-A"));
+    QCOMPARE(jobsOf(admin, "D8"), QString("งาน A"));
+    QCOMPARE(admin.count("durablerepair2", "durrepairid = 'tmp'"), 0);
+    QCOMPARE(admin.count("durablerepair3", "durrepairid = 'tmp'"), 0);
+    // the clerk's cancel left the admin's item as the admin's staging made it
+    QCOMPARE(status(admin, "NB1-A"), 4);
+    TAVU_CHECK_BOXES(admin);
+    TAVU_CHECK_BOXES(clerk);
 }
 
 QTEST_MAIN(TestDispatch)

@@ -104,6 +104,7 @@ private slots:
     void leftoverLinesListedAndSaved();
     void failingStatementLeavesAllAsItWas_data();
     void failingStatementLeavesAllAsItWas();
+    void stagedLinesAreEachOfficersOwn();
 };
 
 void TestNotices::windowsReachedFromMain()
@@ -478,6 +479,62 @@ void TestNotices::failingStatementLeavesAllAsItWas()
     QCOMPARE(fx.rows(lines), 2);
     QCOMPARE(fx.text("add_inform_frm/rep_id"), QString("N6"));
     TAVU_CHECK_BOXES(fx);
+}
+
+// On a server two officers write notices at once: neither lists, cancels nor saves the
+// other's staged lines, and a cancel frees only the canceller's items.
+void TestNotices::stagedLinesAreEachOfficersOwn()
+{
+    if (!Fixture::serverRun())
+        QSKIP("officers share the registers only on a server");
+    Fixture admin([](Fixture& fx) {
+        seed(fx);
+        fx.exec("insert into employee(empid,empname,deptgroupid,deptid,u_type_id) "
+                "values('010003','สมชาย รักษ์พัสดุ','01','0001',2)");
+        fx.exec("insert into user_login(empid,userid,u_pass,u_type_id) "
+                "values('010003','clerk','pw',2)");
+    });
+    Fixture clerk(Fixture::Start::AtLogin, admin);
+    clerk.login("clerk", "pw");
+
+    openNew(admin);
+    stage(admin, "NB1-A");
+    openNew(clerk);
+    QCOMPARE(clerk.rows(lines), 0);
+    stage(clerk, "NB1-B");
+    QCOMPARE(staged(clerk), QStringList{"NB1-B"});
+    QCOMPARE(staged(admin), QStringList{"NB1-A"});
+
+    clerk.msg.answerYes();
+    clerk.click("add_inform_frm/can_btn");
+    QCOMPARE(clerk.msg.takeConfirm(), cancelQuestion);
+    QCOMPARE(status(admin, "NB1-B"), 1);
+    QCOMPARE(admin.count("durableinformrepair2", "durinrepairid = 'tmp' and durid = 'NB1-A'"), 1);
+
+    openNew(clerk);
+    stage(clerk, "PR1-A");
+    openNew(admin);
+    QCOMPARE(staged(admin), QStringList{"NB1-A"});
+    fillHeader(clerk, "N8");
+    clerk.click("add_inform_frm/sav_btn");
+    QVERIFY(!clerk.window("add_inform_frm")->isVisible());
+    QCOMPARE(admin
+                 .scalar("select string_agg(durid, ',') from durableinformrepair2 "
+                         "where durinrepairid = 'N8'")
+                 .toString(),
+             QString("PR1-A"));
+    fillHeader(admin, "N9");
+    admin.click("add_inform_frm/sav_btn");
+    QCOMPARE(admin
+                 .scalar("select string_agg(durid, ',') from durableinformrepair2 "
+                         "where durinrepairid = 'N9'")
+                 .toString(),
+             QString("NB1-A"));
+    QCOMPARE(admin.count("durableinformrepair2", "durinrepairid = 'tmp'"), 0);
+    // the clerk's cancel left the admin's item as the admin's staging made it
+    QCOMPARE(status(admin, "NB1-A"), 3);
+    TAVU_CHECK_BOXES(admin);
+    TAVU_CHECK_BOXES(clerk);
 }
 
 QTEST_MAIN(TestNotices)

@@ -6,6 +6,7 @@
 #include "data/values.h"
 #include "materials/editmaterial.h"
 #include "materials/newmaterial.h"
+#include "materials/texts.h"
 #include "reports/stockcard.h"
 #include "reports/stockonhand.h"
 #include "ui/bound.h"
@@ -14,6 +15,8 @@
 #include "ui/namecombo.h"
 
 #include "ui_materialcatalogue.h"
+
+#include <QScopedValueRollback>
 
 namespace materials {
 
@@ -33,13 +36,15 @@ QString presentSql(const QString& table, const QString& column)
 
 MaterialCatalogue::MaterialCatalogue(ui::App& app)
     : Window(app, Reload::AtCreation), m_ui(std::make_unique<Ui::inv_info_frm>()),
-      m_query(app.db()), m_items(app.db(), QStringLiteral("inv_query"), this)
+      m_query(app.db()), m_items(app.db(), QStringLiteral("inv_query"), this), m_store(app.db())
 {
     m_ui->setupUi(this);
-    m_ui->inv_list->setList(&m_items,
-                            {{QStringLiteral("InvID"), 15, QStringLiteral("เลขที่วัสดุ")},
-                             {QStringLiteral("InvName"), 30, QStringLiteral("วัสดุ")},
-                             {QStringLiteral("NetQty"), 10, QStringLiteral("จำนวนคงเหลือ")}});
+    // Stock on hand changes as receipt and issue lines are staged.
+    listen(data::Register::Materials);
+    m_items.setKey(QStringLiteral("invid"));
+    m_ui->inv_list->setList(&m_items, {{QStringLiteral("InvID"), 15, text::materialIdTitle},
+                                       {QStringLiteral("InvName"), 30, text::materialTitle},
+                                       {QStringLiteral("NetQty"), 10, text::onHandTitle}});
     m_ui->inv_name->bind(&m_items, QStringLiteral("InvName"));
     m_ui->inv_net->bind(&m_items, QStringLiteral("NetQty"));
     m_ui->DBText1->bind(&m_items, QStringLiteral("UnitName"));
@@ -74,8 +79,6 @@ MaterialCatalogue::MaterialCatalogue(ui::App& app)
 }
 
 MaterialCatalogue::~MaterialCatalogue() = default;
-
-void MaterialCatalogue::reloadItems() { m_items.open(); }
 
 void MaterialCatalogue::findMaterial() { m_app.showModal(this); }
 
@@ -409,31 +412,19 @@ void MaterialCatalogue::search()
 {
     const QString key = m_ui->inv_key->text();
     if (key.isEmpty()) {
-        m_app.msg().info(QStringLiteral("ไม่สามารถสืบค้นได้ กรุณาระบุคำสำคัญที่ต้องการค้นหา"));
+        m_app.msg().info(text::searchKeyMissing);
         return;
     }
     if (!m_pane->write())
         return;
     m_app.handle([&] {
-        // A key of three characters or more is looked up in the index of the names; a
-        // shorter key has no trigram to look up and reads every name.
-        if (key.toUcs4().size() >= data::nameSearchMinimum) {
-            const auto [holds, values] = data::Dialect::of(m_app.db()).nameHolds(key);
-            openItems(QStringLiteral("select * from inv where %1\norder by invname_key").arg(holds),
-                      values);
-        } else
-            openItems(QStringLiteral("select * from inv where invname LIKE ? ESCAPE '\\'\n"
-                                     "order by invname_key"),
-                      {data::likeContaining(key)});
+        m_items.openWith(m_store.materialsNamedLike(key));
         // The first item found makes its group and type current, and the boxes show them.
         m_groupId = m_items.field(QStringLiteral("invgroupid"));
         m_typeId = m_items.field(QStringLiteral("invtypeid"));
-        m_query.set(QStringLiteral("select * from invgroup where invgroupid = ?"), {m_groupId})
-            .open();
-        m_ui->invgr_cbx->setText(m_query.field(QStringLiteral("invgroupname")));
+        m_ui->invgr_cbx->setText(m_store.group(m_groupId).name);
         refillTypes();
-        m_query.set(QStringLiteral("select * from invtype where invtypeid = ?"), {m_typeId}).open();
-        m_ui->invtype_cbx->setText(m_query.field(QStringLiteral("invtypename")));
+        m_ui->invtype_cbx->setText(m_store.typeName(m_typeId));
     });
 }
 
@@ -448,8 +439,7 @@ void MaterialCatalogue::editItem()
 {
     if (!m_pane->write())
         return;
-    m_app.get<EditMaterial>()
-        .edit(m_items.field(QStringLiteral("invid")));
+    m_app.get<EditMaterial>().edit(m_items.field(QStringLiteral("invid")));
 }
 
 void MaterialCatalogue::deleteItem()
@@ -462,11 +452,7 @@ void MaterialCatalogue::deleteItem()
         return;        // an empty list: nothing to delete
     m_pane->discard(); // the item goes, and what was typed about it with it
     m_app.handle([&] {
-        data::Transaction t(m_app.db());
-        data::holdRow(m_app.db(), QStringLiteral("inv"), QStringLiteral("invid"), invid,
-                    itemNotFound);
-        m_query.set(QStringLiteral("delete from inv where invid = ?"), {invid}).exec();
-        t.commit();
+        m_store.deleteMaterial(invid, itemNotFound);
         m_items.open();
     });
 }
@@ -476,11 +462,10 @@ void MaterialCatalogue::openStockCard()
     if (!m_pane->write())
         return;
     if (m_items.currentRow() < 0) {
-        m_app.msg().info(QStringLiteral("กรุณาเลือกวัสดุที่ต้องการ"));
+        m_app.msg().info(text::chooseMaterial);
         return;
     }
-    m_app.get<reports::StockCard>()
-        .showFor(m_items.field(QStringLiteral("invid")));
+    m_app.get<reports::StockCard>().showFor(m_items.field(QStringLiteral("invid")));
 }
 
 // The stock on hand of the group the box shows, or of every group when none is chosen.
@@ -504,33 +489,32 @@ bool MaterialCatalogue::postPane(bool* wrote)
     if (changed.isEmpty())
         return true;
 
+    const QScopedValueRollback<bool> posting(m_posting, true);
     m_app.handle([&] {
         for (ui::BoundEdit* box : changed) {
             if (box->text().trimmed().isEmpty()) {
-                m_app.msg().info(QStringLiteral("กรุณาตรวจสอบข้อมูลให้ถูกต้อง"));
+                m_app.msg().info(text::checkEntries);
                 return;
             }
         }
-        QStringList sets;
-        QVariantList values;
+        MaterialChange change;
         // A box left alone keeps the stored value; an edited one is converted first.
         QVariant high = m_items.value(QStringLiteral("highpoint"));
         QVariant low = m_items.value(QStringLiteral("lowpoint"));
         for (ui::BoundEdit* box : changed) {
-            const QString text = box->text();
-            QVariant value = text.trimmed();
-            if (box == m_ui->inv_name) { // a new name takes its place in the Thai order
-                sets << QStringLiteral("invname_key = ?");
-                values << data::thaiSortKey(text.trimmed());
-            }
-            if (box == m_ui->inv_max)
-                value = high = data::wholeNumber(text.trimmed());
-            else if (box == m_ui->inv_min)
-                value = low = data::wholeNumber(text.trimmed());
-            else if (box == m_ui->inv_uprice)
-                value = data::decimalNumber(text.trimmed());
-            sets << box->field().toLower() + QStringLiteral(" = ?");
-            values << value;
+            const QString typed = box->text().trimmed();
+            if (box == m_ui->inv_name)
+                change.name = typed;
+            else if (box == m_ui->inv_max) {
+                change.high = data::wholeNumber(typed);
+                high = *change.high;
+            } else if (box == m_ui->inv_min) {
+                change.low = data::wholeNumber(typed);
+                low = *change.low;
+            } else if (box == m_ui->inv_uprice)
+                change.price = data::decimalNumber(typed);
+            else if (box == m_ui->inv_uname)
+                change.unit = typed;
         }
         // New limits obey the rules of the edit window; a quantity that receipts took
         // above the high limit does not stop a change of name, price or unit.
@@ -541,24 +525,21 @@ bool MaterialCatalogue::postPane(bool* wrote)
             const bool lowAbove =
                 !low.isNull() && !high.isNull() && low.toLongLong() > high.toLongLong();
             if (netAbove || lowAbove) {
-                m_app.msg().info(QStringLiteral("ข้อมูลไม่ถูกต้อง กรุณาตรวจสอบ"));
+                m_app.msg().info(text::entriesWrong);
                 return;
             }
         }
-        const QString invid = m_items.field(QStringLiteral("invid"));
-        values << invid;
-        data::Transaction t(m_app.db());
-        data::holdRow(m_app.db(), QStringLiteral("inv"), QStringLiteral("invid"), invid,
-                    itemNotFound);
-        m_query
-            .set(QStringLiteral("update inv set ") + sets.join(QLatin1Char(',')) +
-                     QStringLiteral("\nwhere invid = ?"),
-                 values)
-            .exec();
-        t.commit();
+        m_store.changeMaterialInPlace(m_items.field(QStringLiteral("invid")), change, itemNotFound);
         *wrote = true;
     });
     return *wrote;
+}
+
+void MaterialCatalogue::refresh()
+{
+    if (m_posting)
+        return;
+    Window::refresh();
 }
 
 void MaterialCatalogue::done(int result)

@@ -2,6 +2,7 @@
 
 #include "data/listquery.h"
 #include "data/query.h"
+#include "materials/materialstore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -32,8 +33,6 @@ public:
     // none is chosen).
     const QString& currentGroupId() const { return m_groupId; }
     const QString& currentTypeId() const { return m_typeId; }
-    // Lists the items again after another window wrote one.
-    void reloadItems();
     // Opens the catalogue for the user to look an item id up.
     void findMaterial();
 
@@ -41,6 +40,10 @@ protected:
     void load() override;
     // Closing writes the pane's changes first; a refused change keeps the window open.
     void done(int result) override;
+    // A change of the materials runs the item list again, except the pane's own write:
+    // the pane reads its row again itself, and a run while it leaves a row for another
+    // would move the current row under the user's click.
+    void refresh() override;
 
 private slots:
     void groupChanged();
@@ -79,6 +82,8 @@ private:
     QString m_groupId;                 // the group shown in invgr_cbx
     QString m_typeId;                  // the type shown in invtype_cbx
     ui::InPlacePane* m_pane = nullptr; // the pane's boxes edit the current row in place
+    MaterialStore m_store;
+    bool m_posting = false; // the pane is writing its changes
 };
 
 } // namespace materials

@@ -109,7 +109,7 @@ public:
     // The materials whose name holds key, in Thai order: looked up in the name index
     // when the key is long enough to have a trigram, otherwise by reading every name.
     data::ListStatement materialsNamedLike(const QString& key);
-    // The group of this id; its name alone; a type of this id alone.
+    // The group of this id; the name of the type of this id, whatever its group.
     Named group(const QString& id);
     QString typeName(const QString& typeId);
     // The names of the groups, in Thai order; those of the types of a group.

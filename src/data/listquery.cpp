@@ -426,7 +426,8 @@ void ListQuery::reopen()
         return;
     const QVariant key = m_key.isEmpty() || m_row < 0 ? QVariant() : value(m_key);
     run(m_row < 0 ? 0 : m_row);
-    if (key.isNull())
+    // Where the row is still at its place (the usual case) it is not looked for.
+    if (key.isNull() || (m_row >= 0 && value(m_key) == key))
         return;
     const int at = findRow(m_key, key);
     if (at >= 0 && at != m_row) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/query.h"
+#include "materials/materialstore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -33,7 +33,7 @@ private slots:
 
 private:
     std::unique_ptr<Ui::edit_inv_frm> m_ui;
-    data::Query m_query;
+    MaterialStore m_store;
     QString m_invid;
     QVariant m_storedPrice; // the unit price as stored, and as the box showed it
     QString m_shownPrice;

@@ -22,9 +22,6 @@ public:
     explicit IssueList(ui::App& app);
     ~IssueList() override;
 
-    // Lists the issues again, after a new one was saved.
-    void reload();
-
 protected:
     void load() override;
 

@@ -1,38 +1,35 @@
 #include "materials/materialcatalogue.h"
 
-#include "data/dialect.h"
-#include "data/numbering.h"
-#include "data/sortkey.h"
+#include "data/heldrow.h"
 #include "data/values.h"
 #include "materials/editmaterial.h"
 #include "materials/materialnames.h"
 #include "materials/newmaterial.h"
+#include "materials/texts.h"
 #include "reports/stockcard.h"
 #include "reports/stockonhand.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
-#include "data/heldrow.h"
 #include "ui/namecombo.h"
 #include "ui/namepanel.h"
 
 #include "ui_materialcatalogue.h"
 
-namespace materials {
+#include <QScopedValueRollback>
 
-namespace {
-// What the window says of an item another program deleted since the list showed it.
-const QString itemNotFound = QStringLiteral("ไม่พบวัสดุจากเลขที่ที่ระบุ");
-} // namespace
+namespace materials {
 
 MaterialCatalogue::MaterialCatalogue(ui::App& app)
     : Window(app, Reload::AtCreation), m_ui(std::make_unique<Ui::inv_info_frm>()),
-      m_query(app.db()), m_items(app.db(), QStringLiteral("inv_query"), this)
+      m_items(app.db(), QStringLiteral("inv_query"), this), m_store(app.db())
 {
     m_ui->setupUi(this);
-    m_ui->inv_list->setList(&m_items,
-                            {{QStringLiteral("InvID"), 15, QStringLiteral("เลขที่วัสดุ")},
-                             {QStringLiteral("InvName"), 30, QStringLiteral("วัสดุ")},
-                             {QStringLiteral("NetQty"), 10, QStringLiteral("จำนวนคงเหลือ")}});
+    // Stock on hand changes as receipt and issue lines are staged.
+    listen(data::Register::Materials);
+    m_items.setKey(QStringLiteral("invid"));
+    m_ui->inv_list->setList(&m_items, {{QStringLiteral("InvID"), 15, text::materialIdTitle},
+                                       {QStringLiteral("InvName"), 30, text::materialTitle},
+                                       {QStringLiteral("NetQty"), 10, text::onHandTitle}});
     m_ui->inv_name->bind(&m_items, QStringLiteral("InvName"));
     m_ui->inv_net->bind(&m_items, QStringLiteral("NetQty"));
     m_ui->DBText1->bind(&m_items, QStringLiteral("UnitName"));
@@ -72,8 +69,6 @@ MaterialCatalogue::MaterialCatalogue(ui::App& app)
 
 MaterialCatalogue::~MaterialCatalogue() = default;
 
-void MaterialCatalogue::reloadItems() { m_items.open(); }
-
 void MaterialCatalogue::findMaterial() { m_app.showModal(this); }
 
 QList<ui::BoundEdit*> MaterialCatalogue::paneBoxes() const
@@ -83,82 +78,52 @@ QList<ui::BoundEdit*> MaterialCatalogue::paneBoxes() const
 
 void MaterialCatalogue::refillTypes() { m_names->refillLower(); }
 
-void MaterialCatalogue::openItems(const QString& sql, const QVariantList& values)
-{
-    m_items.openWith(sql, values);
-}
-
 void MaterialCatalogue::load()
 {
     m_names->start();
-    openItems(QStringLiteral("select * from inv where invgroupid = ? and invtypeid = ?\n"
-                             "order by invname_key"),
-              {m_groupId, m_typeId});
+    m_items.openWith(m_store.materialsOfType(m_groupId, m_typeId));
 }
 
 // No group is chosen: every item.
 void MaterialCatalogue::listAll()
 {
-    m_app.handle([&] { openItems(QStringLiteral("select * from inv order by invname_key")); });
+    m_app.handle([&] { m_items.openWith(m_store.allMaterials()); });
 }
 
 // No type is chosen: every item of the group.
 void MaterialCatalogue::listGroup()
 {
-    m_app.handle([&] {
-        openItems(QStringLiteral("select * from inv where invgroupid = ?\norder by invname_key"),
-                  {m_groupId});
-    });
+    m_app.handle([&] { m_items.openWith(m_store.materialsOfGroup(m_groupId)); });
 }
 
 void MaterialCatalogue::listType()
 {
-    m_app.handle([&] {
-        openItems(QStringLiteral("select * from inv where invtypeid = ? and invgroupid = ?\n"
-                                 "order by invname_key"),
-                  {m_typeId, m_groupId});
-    });
+    m_app.handle([&] { m_items.openWith(m_store.materialsOfType(m_groupId, m_typeId)); });
 }
 
 // The type box is empty after an add, but the list shows the new type's items.
 void MaterialCatalogue::listAddedType(const QString& typeId)
 {
-    m_app.handle([&] {
-        openItems(QStringLiteral("select * from inv where invgroupid = ? and invtypeid = ?\n"
-                                 "order by invname_key"),
-                  {m_groupId, typeId});
-    });
+    m_app.handle([&] { m_items.openWith(m_store.materialsOfType(m_groupId, typeId)); });
 }
 
 void MaterialCatalogue::search()
 {
     const QString key = m_ui->inv_key->text();
     if (key.isEmpty()) {
-        m_app.msg().info(QStringLiteral("ไม่สามารถสืบค้นได้ กรุณาระบุคำสำคัญที่ต้องการค้นหา"));
+        m_app.msg().info(text::searchKeyMissing);
         return;
     }
     if (!m_pane->write())
         return;
     m_app.handle([&] {
-        // A key of three characters or more is looked up in the index of the names; a
-        // shorter key has no trigram to look up and reads every name.
-        if (key.toUcs4().size() >= data::nameSearchMinimum) {
-            const auto [holds, values] = data::Dialect::of(m_app.db()).nameHolds(key);
-            openItems(QStringLiteral("select * from inv where %1\norder by invname_key").arg(holds),
-                      values);
-        } else
-            openItems(QStringLiteral("select * from inv where invname LIKE ? ESCAPE '\\'\n"
-                                     "order by invname_key"),
-                      {data::likeContaining(key)});
+        m_items.openWith(m_store.materialsNamedLike(key));
         // The first item found makes its group and type current, and the boxes show them.
         m_groupId = m_items.field(QStringLiteral("invgroupid"));
         m_typeId = m_items.field(QStringLiteral("invtypeid"));
-        m_query.set(QStringLiteral("select * from invgroup where invgroupid = ?"), {m_groupId})
-            .open();
-        m_ui->invgr_cbx->setText(m_query.field(QStringLiteral("invgroupname")));
+        m_ui->invgr_cbx->setText(m_store.group(m_groupId).name);
         refillTypes();
-        m_query.set(QStringLiteral("select * from invtype where invtypeid = ?"), {m_typeId}).open();
-        m_ui->invtype_cbx->setText(m_query.field(QStringLiteral("invtypename")));
+        m_ui->invtype_cbx->setText(m_store.typeName(m_typeId));
     });
 }
 
@@ -173,8 +138,7 @@ void MaterialCatalogue::editItem()
 {
     if (!m_pane->write())
         return;
-    m_app.get<EditMaterial>()
-        .edit(m_items.field(QStringLiteral("invid")));
+    m_app.get<EditMaterial>().edit(m_items.field(QStringLiteral("invid")));
 }
 
 void MaterialCatalogue::deleteItem()
@@ -187,11 +151,7 @@ void MaterialCatalogue::deleteItem()
         return;        // an empty list: nothing to delete
     m_pane->discard(); // the item goes, and what was typed about it with it
     m_app.handle([&] {
-        data::Transaction t(m_app.db());
-        data::holdRow(m_app.db(), QStringLiteral("inv"), QStringLiteral("invid"), invid,
-                    itemNotFound);
-        m_query.set(QStringLiteral("delete from inv where invid = ?"), {invid}).exec();
-        t.commit();
+        m_store.deleteMaterial(invid, text::noMaterial);
         m_items.open();
     });
 }
@@ -201,11 +161,10 @@ void MaterialCatalogue::openStockCard()
     if (!m_pane->write())
         return;
     if (m_items.currentRow() < 0) {
-        m_app.msg().info(QStringLiteral("กรุณาเลือกวัสดุที่ต้องการ"));
+        m_app.msg().info(text::chooseMaterial);
         return;
     }
-    m_app.get<reports::StockCard>()
-        .showFor(m_items.field(QStringLiteral("invid")));
+    m_app.get<reports::StockCard>().showFor(m_items.field(QStringLiteral("invid")));
 }
 
 // The stock on hand of the group the box shows, or of every group when none is chosen.
@@ -229,33 +188,32 @@ bool MaterialCatalogue::postPane(bool* wrote)
     if (changed.isEmpty())
         return true;
 
+    const QScopedValueRollback<bool> posting(m_posting, true);
     m_app.handle([&] {
         for (ui::BoundEdit* box : changed) {
             if (box->text().trimmed().isEmpty()) {
-                m_app.msg().info(QStringLiteral("กรุณาตรวจสอบข้อมูลให้ถูกต้อง"));
+                m_app.msg().info(text::checkEntries);
                 return;
             }
         }
-        QStringList sets;
-        QVariantList values;
+        MaterialChange change;
         // A box left alone keeps the stored value; an edited one is converted first.
         QVariant high = m_items.value(QStringLiteral("highpoint"));
         QVariant low = m_items.value(QStringLiteral("lowpoint"));
         for (ui::BoundEdit* box : changed) {
-            const QString text = box->text();
-            QVariant value = text.trimmed();
-            if (box == m_ui->inv_name) { // a new name takes its place in the Thai order
-                sets << QStringLiteral("invname_key = ?");
-                values << data::thaiSortKey(text.trimmed());
-            }
-            if (box == m_ui->inv_max)
-                value = high = data::wholeNumber(text.trimmed());
-            else if (box == m_ui->inv_min)
-                value = low = data::wholeNumber(text.trimmed());
-            else if (box == m_ui->inv_uprice)
-                value = data::decimalNumber(text.trimmed());
-            sets << box->field().toLower() + QStringLiteral(" = ?");
-            values << value;
+            const QString typed = box->text().trimmed();
+            if (box == m_ui->inv_name)
+                change.name = typed;
+            else if (box == m_ui->inv_max) {
+                change.high = data::wholeNumber(typed);
+                high = *change.high;
+            } else if (box == m_ui->inv_min) {
+                change.low = data::wholeNumber(typed);
+                low = *change.low;
+            } else if (box == m_ui->inv_uprice)
+                change.price = data::decimalNumber(typed);
+            else if (box == m_ui->inv_uname)
+                change.unit = typed;
         }
         // New limits obey the rules of the edit window; a quantity that receipts took
         // above the high limit does not stop a change of name, price or unit.
@@ -266,24 +224,22 @@ bool MaterialCatalogue::postPane(bool* wrote)
             const bool lowAbove =
                 !low.isNull() && !high.isNull() && low.toLongLong() > high.toLongLong();
             if (netAbove || lowAbove) {
-                m_app.msg().info(QStringLiteral("ข้อมูลไม่ถูกต้อง กรุณาตรวจสอบ"));
+                m_app.msg().info(text::entriesWrong);
                 return;
             }
         }
-        const QString invid = m_items.field(QStringLiteral("invid"));
-        values << invid;
-        data::Transaction t(m_app.db());
-        data::holdRow(m_app.db(), QStringLiteral("inv"), QStringLiteral("invid"), invid,
-                    itemNotFound);
-        m_query
-            .set(QStringLiteral("update inv set ") + sets.join(QLatin1Char(',')) +
-                     QStringLiteral("\nwhere invid = ?"),
-                 values)
-            .exec();
-        t.commit();
+        m_store.changeMaterialInPlace(m_items.field(QStringLiteral("invid")), change,
+                                      text::noMaterial);
         *wrote = true;
     });
     return *wrote;
+}
+
+void MaterialCatalogue::refresh()
+{
+    if (m_posting)
+        return;
+    Window::refresh();
 }
 
 void MaterialCatalogue::done(int result)

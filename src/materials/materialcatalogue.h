@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/listquery.h"
-#include "data/query.h"
+#include "materials/materialstore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -33,8 +33,6 @@ public:
     // none is chosen).
     const QString& currentGroupId() const { return m_groupId; }
     const QString& currentTypeId() const { return m_typeId; }
-    // Lists the items again after another window wrote one.
-    void reloadItems();
     // Opens the catalogue for the user to look an item id up.
     void findMaterial();
 
@@ -42,6 +40,10 @@ protected:
     void load() override;
     // Closing writes the pane's changes first; a refused change keeps the window open.
     void done(int result) override;
+    // A change of the materials runs the item list again, except the pane's own write:
+    // the pane reads its row again itself, and a run while it leaves a row for another
+    // would move the current row under the user's click.
+    void refresh() override;
 
 private slots:
     // The list after the group and type panel changed its choice or its names: the items
@@ -62,15 +64,15 @@ private:
     // Checks and writes the pane's changes; *wrote tells whether a row was written.
     bool postPane(bool* wrote);
     void refillTypes();
-    void openItems(const QString& sql, const QVariantList& values = {});
 
     std::unique_ptr<Ui::inv_info_frm> m_ui;
-    data::Query m_query;
     data::ListQuery m_items;
     QString m_groupId;                 // the group shown in invgr_cbx
     QString m_typeId;                  // the type shown in invtype_cbx
     ui::InPlacePane* m_pane = nullptr; // the pane's boxes edit the current row in place
     ui::NamePanel* m_names = nullptr;  // the group and type boxes and their buttons
+    MaterialStore m_store;
+    bool m_posting = false; // the pane is writing its changes
 };
 
 } // namespace materials

@@ -1,16 +1,11 @@
 #include "materials/materialfields.h"
 
-#include "data/query.h"
+#include "materials/materialstore.h"
 #include "ui/namecombo.h"
 
 #include "ui_materialfields.h"
 
 namespace materials {
-
-namespace {
-const QString typesOfGroup = QStringLiteral("select * from invtype where invgroupid = ?\n"
-                                            "order by invtypename_key");
-} // namespace
 
 MaterialFields::MaterialFields(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::MaterialFields>())
@@ -69,29 +64,23 @@ QString MaterialFields::groupName() const { return m_ui->gr_cbx->text(); }
 
 QString MaterialFields::typeName() const { return m_ui->type_cbx->text(); }
 
-void MaterialFields::showGroupAndType(data::Query& query, QString& groupId, QString& typeId)
+void MaterialFields::showGroupAndType(MaterialStore& store, QString& groupId, QString& typeId)
 {
-    query.set(QStringLiteral("select * from invgroup order by invgroupname_key")).open();
-    m_ui->gr_cbx->setNames(ui::columnOf(query, QStringLiteral("invgroupname")));
-    query.set(QStringLiteral("select * from invgroup where invgroupid = ?"), {groupId}).open();
-    groupId = query.field(QStringLiteral("invgroupid"));
-    m_ui->gr_cbx->setText(query.field(QStringLiteral("invgroupname")));
+    m_ui->gr_cbx->setNames(store.groupNames());
+    const Named group = store.group(groupId);
+    groupId = group.id;
+    m_ui->gr_cbx->setText(group.name);
 
-    query.set(typesOfGroup, {groupId}).open();
-    m_ui->type_cbx->setNames(ui::columnOf(query, QStringLiteral("invtypename")));
-    query
-        .set(QStringLiteral("select * from invtype where invtypeid = ? and invgroupid = ?"),
-             {typeId, groupId})
-        .open();
-    typeId = query.field(QStringLiteral("invtypeid"));
-    m_ui->type_cbx->setText(query.field(QStringLiteral("invtypename")));
+    m_ui->type_cbx->setNames(store.typeNames(groupId));
+    const Named type = store.typeOfGroup(typeId, groupId);
+    typeId = type.id;
+    m_ui->type_cbx->setText(type.name);
 }
 
-void MaterialFields::listTypesOf(data::Query& query, const QString& groupId)
+void MaterialFields::listTypesOf(MaterialStore& store, const QString& groupId)
 {
     m_ui->type_cbx->clearAll();
-    query.set(typesOfGroup, {groupId}).open();
-    m_ui->type_cbx->setNames(ui::columnOf(query, QStringLiteral("invtypename")));
+    m_ui->type_cbx->setNames(store.typeNames(groupId));
 }
 
 } // namespace materials

@@ -5,14 +5,13 @@
 
 #include <memory>
 
-namespace data {
-class Query;
-}
 namespace Ui {
 class MaterialFields;
 }
 
 namespace materials {
+
+class MaterialStore;
 
 // The boxes of one material item as typed: name, limits, quantity on hand, unit, unit
 // price.
@@ -51,9 +50,9 @@ public:
     // Fills the group list and the type list of groupId, and shows the names of the group
     // and of the type, when it is of that group. Gives back the ids shown: the group's and
     // the type's id, or "" for one that is not there.
-    void showGroupAndType(data::Query& query, QString& groupId, QString& typeId);
+    void showGroupAndType(MaterialStore& store, QString& groupId, QString& typeId);
     // Another group: no type of it chosen, its types listed.
-    void listTypesOf(data::Query& query, const QString& groupId);
+    void listTypesOf(MaterialStore& store, const QString& groupId);
 
 signals:
     // The user typed or picked a group, or a type.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/query.h"
+#include "materials/materialstore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -32,7 +32,7 @@ private slots:
 
 private:
     std::unique_ptr<Ui::add_inv_frm> m_ui;
-    data::Query m_query;
+    MaterialStore m_store;
     QString m_groupId;
     QString m_typeId;
 };

@@ -1,6 +1,8 @@
 #include "materials/receiptlist.h"
 
+#include "materials/materialstore.h"
 #include "materials/newreceipt.h"
+#include "materials/texts.h"
 #include "reports/documentslip.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
@@ -22,9 +24,9 @@ ReceiptList::ReceiptList(ui::App& app)
     m_company.setMaster(&m_receipts, {QStringLiteral("compid")});
 
     m_ui->rec_list->setList(&m_receipts,
-                            {{QStringLiteral("ReceiveID"), 10, QStringLiteral("เลขที่ใบรับวัสดุ")},
-                             {QStringLiteral("ReceiveDate"), 18, QStringLiteral("วันที่รับ")},
-                             {QStringLiteral("TotalPrice"), 20, QStringLiteral("ราคารวม")}});
+                            {{QStringLiteral("ReceiveID"), 10, text::receiptIdTitle},
+                             {QStringLiteral("ReceiveDate"), 18, text::receiptDateTitle},
+                             {QStringLiteral("TotalPrice"), 20, text::totalPriceTitle}});
     m_ui->rec_id->bind(&m_receipts, QStringLiteral("ReceiveID"));
     m_ui->order_id->bind(&m_receipts, QStringLiteral("PurchaseNo"));
     m_ui->invoice_id->bind(&m_receipts, QStringLiteral("InvoiceNo"));
@@ -34,12 +36,11 @@ ReceiptList::ReceiptList(ui::App& app)
     m_ui->vat->bind(&m_receipts, QStringLiteral("Vat"));
     m_ui->DBEdit1->bind(&m_receipts, QStringLiteral("TotalPrice"));
     m_ui->rec_navi->setList(&m_receipts, app);
-    m_ui->item_list->setList(&m_lines,
-                             {{QStringLiteral("InvID"), 21, QStringLiteral("เลขที่วัสดุ")},
-                              {QStringLiteral("InvName"), 30, QStringLiteral("วัสดุ")},
-                              {QStringLiteral("UnitPrice"), 20, QStringLiteral("ราคาต่อหน่วย")},
-                              {QStringLiteral("Qty"), 10, QStringLiteral("จำนวน")},
-                              {QStringLiteral("TotalPrice"), 20, QStringLiteral("ราคารวม")}});
+    m_ui->item_list->setList(&m_lines, {{QStringLiteral("InvID"), 21, text::materialIdTitle},
+                                        {QStringLiteral("InvName"), 30, text::materialTitle},
+                                        {QStringLiteral("UnitPrice"), 20, text::unitPriceTitle},
+                                        {QStringLiteral("Qty"), 10, text::quantityTitle},
+                                        {QStringLiteral("TotalPrice"), 20, text::totalPriceTitle}});
 
     connect(m_ui->new_order, &QPushButton::clicked, this, &ReceiptList::newReceipt);
     connect(m_ui->print_btn, &QPushButton::clicked, this, &ReceiptList::printSlip);
@@ -51,9 +52,10 @@ ReceiptList::~ReceiptList() = default;
 // lines and the company follow the current receipt.
 void ReceiptList::load()
 {
-    m_lines.openWith(QStringLiteral("select rowid, * from invreceive2 where receiveid = ?"));
-    m_company.openWith(QStringLiteral("select * from company where compid = ?"));
-    m_receipts.openWith(QStringLiteral("select * from invreceive"));
+    MaterialStore store(m_app.db());
+    m_lines.openWith(store.receiptLines());
+    m_company.openWith(store.receiptCompany());
+    m_receipts.openWith(store.receipts());
 }
 
 void ReceiptList::newReceipt() { m_app.showModal<NewReceipt>(); }
@@ -62,12 +64,11 @@ void ReceiptList::newReceipt() { m_app.showModal<NewReceipt>(); }
 void ReceiptList::printSlip()
 {
     if (m_receipts.currentRow() < 0) {
-        m_app.msg().info(QStringLiteral("กรุณาเลือกรายการที่ต้องการพิมพ์"));
+        m_app.msg().info(text::chooseToPrint);
         return;
     }
-    m_app.get<reports::DocumentSlip>()
-        .showFor(reports::DocumentSlip::Kind::MaterialReceipt,
-                 m_receipts.field(QStringLiteral("receiveid")));
+    m_app.get<reports::DocumentSlip>().showFor(reports::DocumentSlip::Kind::MaterialReceipt,
+                                               m_receipts.field(QStringLiteral("receiveid")));
 }
 
 } // namespace materials

@@ -81,6 +81,7 @@ private slots:
     void searchFindsWhatAScanFinds_data();
     void searchFindsWhatAScanFinds();
     void paneEditsInPlace();
+    void paneWriteKeepsTheClickedRow();
     void paneChecks_data();
     void paneChecks();
     void paneFailedWriteLeavesRow();
@@ -928,6 +929,25 @@ void TestCatalogue::paneEditsInPlace()
     QCOMPARE(data::charCount(fx.text("inv_info_frm/inv_name")), 30);
     fx.click("inv_info_frm/inv_navi/next");
     QCOMPARE(fx.scalar("select invname from inv where invid = '000204000003'").toString(), thai30);
+    TAVU_CHECK_BOXES(fx);
+}
+
+// A renamed item moves in the name order; the row the user clicked to leave it is the
+// one that becomes current, though the list runs again under the click.
+void TestCatalogue::paneWriteKeepsTheClickedRow()
+{
+    Fixture fx(seed);
+    openCatalogue(fx);
+    fx.pick("inv_info_frm/invgr_cbx", "เครื่องเขียน");
+    QCOMPARE(fx.current(list, nameColumn), QString("เครยอน 12 สี"));
+    fx.type("inv_info_frm/inv_name", "สีเทียน 12 สี");
+    QVERIFY(fx.choose(list, nameColumn, "ปากกาแดง"));
+    QCOMPARE(fx.scalar("select invname from inv where invid = '000205000004'").toString(),
+             QString("สีเทียน 12 สี"));
+    QTRY_COMPARE(fx.column(list, nameColumn),
+                 QStringList({"ดินสอ 2B", "ปากกาแดง", "ปากกาน้ำเงิน", "สีเทียน 12 สี"}));
+    QCOMPARE(fx.current(list, nameColumn), QString("ปากกาแดง"));
+    QCOMPARE(fx.text("inv_info_frm/inv_name"), QString("ปากกาแดง"));
     TAVU_CHECK_BOXES(fx);
 }
 

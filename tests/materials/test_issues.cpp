@@ -115,6 +115,7 @@ private slots:
     void saveRefusedInOrder_data();
     void saveRefusedInOrder();
     void savedIssueListedWithLinesAndNames();
+    void catalogueShowsStockAsLinesAreStaged();
     void cancel_data();
     void cancel();
     void failingStatementLeavesAllAsItWas_data();
@@ -455,6 +456,32 @@ void TestIssues::savedIssueListedWithLinesAndNames()
     QCOMPARE(fx.count("invpayment", "invpayid = 'P3'"), 1);
     QCOMPARE(fx.count("invpayment2", "invpayid = 'P3'"), 0);
     QCOMPARE(fx.rows("pay_list_frm/pay_list"), 3);
+    TAVU_CHECK_BOXES(fx);
+}
+
+// The catalogue, opened over the issue as its material finder, shows the stock on hand
+// each staged or removed line leaves, on the item it showed.
+void TestIssues::catalogueShowsStockAsLinesAreStaged()
+{
+    Fixture fx(seed);
+    openNew(fx);
+    fx.click("new_pay_frm/find_btn");
+    fx.type("inv_info_frm/inv_key", "า"); // both items, paper first
+    fx.click("inv_info_frm/find_inv");
+    const QString items = QStringLiteral("inv_info_frm/inv_list");
+    QCOMPARE(fx.column(items, nameColumn), QStringList({paperName, penName}));
+    QVERIFY(fx.choose(items, nameColumn, penName));
+    QCOMPARE(fx.text("inv_info_frm/inv_net"), QString("10"));
+
+    stage(fx, pen, "3");
+    QCOMPARE(onHand(fx, pen), 7);
+    QCOMPARE(fx.current(items, nameColumn), penName);
+    QCOMPARE(fx.text("inv_info_frm/inv_net"), QString("7"));
+
+    QVERIFY(selectLine(fx, penName, 3));
+    removeChosen(fx);
+    QCOMPARE(fx.current(items, nameColumn), penName);
+    QCOMPARE(fx.text("inv_info_frm/inv_net"), QString("10"));
     TAVU_CHECK_BOXES(fx);
 }
 

@@ -1,6 +1,7 @@
 #include "durables/durablefields.h"
 
 #include "durables/durablelookups.h"
+#include "durables/durablestore.h"
 #include "ui/namecombo.h"
 
 #include "ui_durablefields.h"
@@ -41,15 +42,15 @@ QString DurableFields::groupName() const { return m_ui->gr_cbx->text(); }
 
 QString DurableFields::typeName() const { return m_ui->type_cbx->text(); }
 
-void DurableFields::showGroupAndType(data::Query& query, QString& groupId, QString& typeId)
+void DurableFields::showGroupAndType(DurableStore& store, QString& groupId, QString& typeId)
 {
-    durables::showGroupAndType(query, m_ui->gr_cbx, m_ui->type_cbx, groupId, typeId);
+    durables::showGroupAndType(store, m_ui->gr_cbx, m_ui->type_cbx, groupId, typeId);
 }
 
-void DurableFields::listTypesOf(data::Query& query, const QString& groupId)
+void DurableFields::listTypesOf(DurableStore& store, const QString& groupId)
 {
     m_ui->type_cbx->clearAll();
-    m_ui->type_cbx->setNames(typeNames(query, groupId));
+    m_ui->type_cbx->setNames(store.typeNames(groupId));
 }
 
 } // namespace durables

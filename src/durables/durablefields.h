@@ -5,14 +5,13 @@
 
 #include <memory>
 
-namespace data {
-class Query;
-}
 namespace Ui {
 class DurableFields;
 }
 
 namespace durables {
+
+class DurableStore;
 
 // The boxes of one durable model as typed: serial number, name, unit price, unit.
 struct DurableEntry {
@@ -39,9 +38,9 @@ public:
     // Lists every group and the types of groupId, and shows the names of the group and of
     // the type, when it is of that group. Gives back the ids shown ("" for one that is not
     // there).
-    void showGroupAndType(data::Query& query, QString& groupId, QString& typeId);
+    void showGroupAndType(DurableStore& store, QString& groupId, QString& typeId);
     // Another group: no type of it chosen, its types listed.
-    void listTypesOf(data::Query& query, const QString& groupId);
+    void listTypesOf(DurableStore& store, const QString& groupId);
 
 signals:
     // The user typed or picked a group, or a type.

@@ -1,6 +1,7 @@
 #include "durables/durablereceiptlist.h"
 
 #include "durables/newdurablereceipt.h"
+#include "durables/texts.h"
 #include "reports/documentslip.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
@@ -10,19 +11,21 @@
 namespace durables {
 
 DurableReceiptList::DurableReceiptList(ui::App& app)
-    : Window(app, Reload::AtCreation), m_ui(std::make_unique<Ui::rec_dur_frm>()),
+    : Window(app, Reload::AtCreation), m_ui(std::make_unique<Ui::rec_dur_frm>()), m_store(app.db()),
       m_receipts(app.db(), QStringLiteral("rec_query"), this),
       m_lines(app.db(), QStringLiteral("table1"), this),
       m_company(app.db(), QStringLiteral("table2"), this)
 {
     m_ui->setupUi(this);
+    listen(data::Register::DurableReceipts);
+    m_receipts.setKey(QStringLiteral("durreceiveid"));
     m_lines.setMaster(&m_receipts, {QStringLiteral("durreceiveid")});
     m_company.setMaster(&m_receipts, {QStringLiteral("compid")});
 
     m_ui->rec_list->setList(&m_receipts,
-                            {{QStringLiteral("DurReceiveID"), 10, QStringLiteral("เลขที่ใบรับครุภัณฑ์")},
-                             {QStringLiteral("DurReceiveDate"), 18, QStringLiteral("วันที่รับ")},
-                             {QStringLiteral("PromiseNo"), 12, QStringLiteral("เลขที่ใบสัญญา")}});
+                            {{QStringLiteral("DurReceiveID"), 10, text::receiptIdTitle},
+                             {QStringLiteral("DurReceiveDate"), 18, text::receiptDateTitle},
+                             {QStringLiteral("PromiseNo"), 12, text::contractTitle}});
     m_ui->prom_id->bind(&m_receipts, QStringLiteral("PromiseNo"));
     m_ui->rec_date->bind(&m_receipts, QStringLiteral("DurReceiveDate"));
     m_ui->invoice_id->bind(&m_receipts, QStringLiteral("InvoiceNo"));
@@ -32,11 +35,10 @@ DurableReceiptList::DurableReceiptList(ui::App& app)
     m_ui->t_price->bind(&m_receipts, QStringLiteral("TotalPrice"));
     m_ui->navi->setList(&m_receipts, app);
     // An item number is a serial number of up to 20 characters and a count of 10 digits.
-    m_ui->item_list->setList(&m_lines,
-                             {{QStringLiteral("DurID"), 30, QStringLiteral("เลขที่ครุภัณฑ์")},
-                              {QStringLiteral("durname"), 50, QStringLiteral("ครุภัณฑ์")},
-                              {QStringLiteral("Price"), 20, QStringLiteral("ราคา")},
-                              {QStringLiteral("GExpire"), 18, QStringLiteral("วันสิ้นสุดการรับประกัน")}});
+    m_ui->item_list->setList(&m_lines, {{QStringLiteral("DurID"), 30, text::itemNumberTitle},
+                                        {QStringLiteral("durname"), 50, text::durableTitle},
+                                        {QStringLiteral("Price"), 20, text::priceTitle},
+                                        {QStringLiteral("GExpire"), 18, text::warrantyEndTitle}});
 
     connect(m_ui->new_rec_btn, &QPushButton::clicked, this, &DurableReceiptList::newReceipt);
     connect(m_ui->print_btn, &QPushButton::clicked, this, &DurableReceiptList::printSlip);
@@ -44,16 +46,14 @@ DurableReceiptList::DurableReceiptList(ui::App& app)
 
 DurableReceiptList::~DurableReceiptList() = default;
 
-// The lists open once, at start; a save re-opens the receipts, and the lines and the
-// company follow the current receipt.
+// The lists open once, at start; a saved receipt runs them again (a change notice), and
+// the lines and the company follow the current receipt.
 void DurableReceiptList::load()
 {
-    m_lines.openWith(QStringLiteral("select rowid, * from durablereceive2 where durreceiveid = ?"));
-    m_company.openWith(QStringLiteral("select * from company where compid = ?"));
-    m_receipts.openWith(QStringLiteral("select * from durablereceive"));
+    m_lines.openWith(m_store.receiptLines());
+    m_company.openWith(m_store.receiptCompany());
+    m_receipts.openWith(m_store.receipts());
 }
-
-void DurableReceiptList::reload() { m_receipts.open(); }
 
 void DurableReceiptList::newReceipt() { m_app.showModal<NewDurableReceipt>(); }
 
@@ -61,12 +61,11 @@ void DurableReceiptList::newReceipt() { m_app.showModal<NewDurableReceipt>(); }
 void DurableReceiptList::printSlip()
 {
     if (m_receipts.currentRow() < 0) {
-        m_app.msg().info(QStringLiteral("กรุณาเลือกรายการที่ต้องการพิมพ์"));
+        m_app.msg().info(text::chooseToPrint);
         return;
     }
-    m_app.get<reports::DocumentSlip>()
-        .showFor(reports::DocumentSlip::Kind::DurableReceipt,
-                 m_receipts.field(QStringLiteral("durreceiveid")));
+    m_app.get<reports::DocumentSlip>().showFor(reports::DocumentSlip::Kind::DurableReceipt,
+                                               m_receipts.field(QStringLiteral("durreceiveid")));
 }
 
 } // namespace durables

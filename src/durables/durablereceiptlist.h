@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/listquery.h"
+#include "durables/durablestore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -22,9 +23,6 @@ public:
     explicit DurableReceiptList(ui::App& app);
     ~DurableReceiptList() override;
 
-    // Lists the receipts again, after a new one was saved.
-    void reload();
-
 protected:
     void load() override;
 
@@ -34,6 +32,7 @@ private slots:
 
 private:
     std::unique_ptr<Ui::rec_dur_frm> m_ui;
+    DurableStore m_store;
     data::ListQuery m_receipts;
     data::ListQuery m_lines;   // lines of the current receipt
     data::ListQuery m_company; // company of the current receipt

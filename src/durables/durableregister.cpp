@@ -1,43 +1,31 @@
 #include "durables/durableregister.h"
 
-#include "data/sortkey.h"
 #include "data/values.h"
 #include "durables/durablegrouppanel.h"
 #include "durables/editdurable.h"
 #include "durables/newdurable.h"
 #include "durables/newdurableitem.h"
+#include "durables/texts.h"
 #include "reports/durablecard.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
-#include "data/heldrow.h"
 
 #include "ui_durableregister.h"
 
 namespace durables {
 
-namespace {
-const QString modelsOfGroup =
-    QStringLiteral("select * from durable where durgroupid = ?\norder by durname_key");
-const QString modelsOfType = QStringLiteral("select * from durable where durtypeid = ? and "
-                                            "durgroupid = ?\norder by durname_key");
-const QString allModels = QStringLiteral("select * from durable order by durname_key");
-// What the window says of a model, or an item, another program deleted since the list
-// showed it.
-const QString modelNotFound = QStringLiteral("ไม่พบรายการครุภัณฑ์ จากSerial Number ที่ระบุ");
-const QString itemNotFound = QStringLiteral("ไม่พบครุภัณฑ์ จากหมายเลขที่ระบุ");
-} // namespace
-
 DurableRegister::DurableRegister(ui::App& app)
     : Window(app, Reload::AtCreation), m_ui(std::make_unique<Ui::dur_info_frm>()),
-      m_query(app.db()), m_models(app.db(), QStringLiteral("dur1_query"), this),
+      m_store(app.db()), m_models(app.db(), QStringLiteral("dur1_query"), this),
       m_items(app.db(), QStringLiteral("dur2_query"), this)
 {
     m_ui->setupUi(this);
+    listen(data::Register::Durables);
+    m_models.setKey(QStringLiteral("serialno"));
     m_ui->group_panel->attach(app, [this] { return m_pane->write(); });
 
-    m_ui->dur1_list->setList(&m_models,
-                             {{QStringLiteral("SerialNo"), 20, QStringLiteral("Serial Number")},
-                              {QStringLiteral("DurName"), 30, QStringLiteral("ครุภัณฑ์")}});
+    m_ui->dur1_list->setList(&m_models, {{QStringLiteral("SerialNo"), 20, text::serialTitle},
+                                         {QStringLiteral("DurName"), 30, text::durableTitle}});
     m_ui->sn_num->bind(&m_models, QStringLiteral("SerialNo"));
     m_ui->dur_name->bind(&m_models, QStringLiteral("DurName"));
     m_ui->price->bind(&m_models, QStringLiteral("UnitPrice"));
@@ -45,13 +33,10 @@ DurableRegister::DurableRegister(ui::App& app)
     m_ui->dur_navi->setList(&m_models, app);
 
     // The items of the current model, with the names of their statuses.
-    m_items.add(QStringLiteral("select durable2.durid,dur_status.status_name from "
-                               "durable2,dur_status\nwhere serialno = ? and "
-                               "durable2.status_id=dur_status.status_id"));
+    m_items.add(m_store.itemsOfModel().sql);
     m_items.setMaster(&m_models, {QStringLiteral("serialno")});
-    m_ui->dur2_list->setList(&m_items,
-                             {{QStringLiteral("durid"), 30, QStringLiteral("เลขที่ครุภัณฑ์")},
-                              {QStringLiteral("status_name"), 30, QStringLiteral("สถานะ")}});
+    m_ui->dur2_list->setList(&m_items, {{QStringLiteral("durid"), 30, text::itemNumberTitle},
+                                        {QStringLiteral("status_name"), 30, text::statusTitle}});
     m_ui->dur_id->bind(&m_items, QStringLiteral("durid"));
     m_ui->st_name->bind(&m_items, QStringLiteral("status_name"));
 
@@ -86,50 +71,60 @@ const QString& DurableRegister::currentGroupId() const { return m_ui->group_pane
 
 const QString& DurableRegister::currentTypeId() const { return m_ui->group_panel->typeId(); }
 
-void DurableRegister::reloadModels() { m_models.open(); }
-
 void DurableRegister::showModel(const QString& serialno)
 {
-    openModels(QStringLiteral("select * from durable where serialno = ?"), {serialno});
+    openModels(m_store.modelOfSerial(serialno));
 }
-
-void DurableRegister::reloadItems() { m_items.reopen(); }
 
 QList<ui::BoundEdit*> DurableRegister::paneBoxes() const
 {
     return {m_ui->dur_name, m_ui->price, m_ui->u_name};
 }
 
-void DurableRegister::openModels(const QString& sql, const QVariantList& values)
+void DurableRegister::openModels(const data::ListStatement& statement)
 {
-    m_models.openWith(sql, values);
+    m_models.openWith(statement);
 }
 
 void DurableRegister::load()
 {
     m_ui->group_panel->start();
-    openModels(modelsOfType, {currentTypeId(), currentGroupId()});
+    openModels(m_store.modelsOfType(currentTypeId(), currentGroupId()));
+}
+
+void DurableRegister::refresh()
+{
+    if (m_paneWriting || !m_models.isOpen())
+        return;
+    const QString model = m_models.field(QStringLiteral("serialno"));
+    const int item = m_items.currentRow();
+    m_models.reopen();
+    // The items ran again from their first: on the same model the current item stays where
+    // it was.
+    if (item > 0 && m_models.currentRow() >= 0 &&
+        m_models.field(QStringLiteral("serialno")) == model && m_items.rowCount() > 0)
+        m_items.setCurrentRow(qMin(item, m_items.rowCount() - 1));
 }
 
 void DurableRegister::groupChanged()
 {
     // Every model of the group, whatever its type.
-    m_app.handle([&] { openModels(modelsOfGroup, {currentGroupId()}); });
+    m_app.handle([&] { openModels(m_store.modelsOfGroup(currentGroupId())); });
 }
 
 void DurableRegister::typeChanged()
 {
-    m_app.handle([&] { openModels(modelsOfType, {currentTypeId(), currentGroupId()}); });
+    m_app.handle([&] { openModels(m_store.modelsOfType(currentTypeId(), currentGroupId())); });
 }
 
 void DurableRegister::groupDeleted()
 {
-    m_app.handle([&] { openModels(allModels); });
+    m_app.handle([&] { openModels(m_store.allModels()); });
 }
 
 void DurableRegister::typeDeleted()
 {
-    m_app.handle([&] { openModels(modelsOfGroup, {currentGroupId()}); });
+    m_app.handle([&] { openModels(m_store.modelsOfGroup(currentGroupId())); });
 }
 
 void DurableRegister::search()
@@ -137,11 +132,7 @@ void DurableRegister::search()
     if (!m_pane->write())
         return;
     // An empty keyword finds every model; the group and type stay as they are.
-    m_app.handle([&] {
-        openModels(QStringLiteral("select * from durable where durname LIKE ? ESCAPE '\\'\n"
-                                  "order by durname_key"),
-                   {data::likeContaining(m_ui->find_key->text())});
-    });
+    m_app.handle([&] { openModels(m_store.modelsNamedLike(m_ui->find_key->text())); });
 }
 
 void DurableRegister::addModel()
@@ -155,8 +146,7 @@ void DurableRegister::editModel()
 {
     if (!m_pane->write())
         return;
-    m_app.get<EditDurable>()
-        .edit(m_models.field(QStringLiteral("serialno")));
+    m_app.get<EditDurable>().edit(m_models.field(QStringLiteral("serialno")));
 }
 
 void DurableRegister::deleteModel()
@@ -170,12 +160,7 @@ void DurableRegister::deleteModel()
     m_pane->discard(); // the model goes, and what was typed about it with it
     m_app.handle([&] {
         // The model goes with every item of it, whatever its status.
-        data::Transaction t(m_app.db());
-        data::holdRow(m_app.db(), QStringLiteral("durable"), QStringLiteral("serialno"), serialno,
-                    modelNotFound);
-        m_query.set(QStringLiteral("delete from durable2 where serialno = ?"), {serialno}).exec();
-        m_query.set(QStringLiteral("delete from durable where serialno = ?"), {serialno}).exec();
-        t.commit();
+        m_store.deleteModel(serialno, text::modelNotFound);
         m_models.open();
     });
 }
@@ -184,18 +169,16 @@ void DurableRegister::addItem()
 {
     if (!m_pane->write())
         return;
-    m_app.get<NewDurableItem>()
-        .addFor(m_models.field(QStringLiteral("serialno")));
+    m_app.get<NewDurableItem>().addFor(m_models.field(QStringLiteral("serialno")));
 }
 
 void DurableRegister::openItemCard()
 {
     if (m_items.currentRow() < 0) {
-        m_app.msg().info(QStringLiteral("กรุณาเลือกครุภัณฑ์ที่ต้องการ"));
+        m_app.msg().info(text::chooseItem);
         return;
     }
-    m_app.get<reports::DurableCard>()
-        .showFor(m_items.field(QStringLiteral("durid")));
+    m_app.get<reports::DurableCard>().showFor(m_items.field(QStringLiteral("durid")));
 }
 
 void DurableRegister::renumberItem()
@@ -204,35 +187,18 @@ void DurableRegister::renumberItem()
         return; // no item to give another number
     const QString old = m_items.field(QStringLiteral("durid"));
     const QString number =
-        m_app.msg()
-            .input(QStringLiteral("แก้ไขเลขที่ครุภัณฑ์"), QStringLiteral("เลขที่ครุภัณฑ์"), old)
-            .trimmed();
+        m_app.msg().input(text::renumberCaption, text::renumberPrompt, old).trimmed();
     if (number.isEmpty() || number == old)
         return; // Cancel, an empty answer or the same number: nothing to change
     m_app.handle([&] {
         // Another item's number is refused; this item's own, in other letters, is not.
-        m_query
-            .set(QStringLiteral("select * from durable2 where durid = ? and durid <> ?"),
-                 {number, old})
-            .open();
-        if (!m_query.isEmpty()) {
-            m_app.msg().info(QStringLiteral("พบครุภัณฑ์เลขที่ที่ระบุ ในฐานข้อมูล ไม่สามารถทำรายการได้"));
+        if (m_store.itemNumberTakenByAnother(number, old)) {
+            m_app.msg().info(text::itemNumberTaken);
             return;
         }
         // The item and every receipt, loan and repair line that names it take the new
         // number together.
-        data::Transaction t(m_app.db());
-        data::holdRow(m_app.db(), QStringLiteral("durable2"), QStringLiteral("durid"), old,
-                    itemNotFound);
-        for (const char* table : {"durable2", "durablereceive2", "durableborrow2",
-                                  "durableinformrepair2", "durablerepair2", "durablerepair3"}) {
-            m_query
-                .set(QStringLiteral("update %1 set durid = ? where durid = ?")
-                         .arg(QLatin1String(table)),
-                     {number, old})
-                .exec();
-        }
-        t.commit();
+        m_store.renumberItem(old, number, text::itemNotFound);
         m_items.reopen();
     });
 }
@@ -250,38 +216,26 @@ bool DurableRegister::postPane(bool* wrote)
     if (changed.isEmpty())
         return true;
 
+    m_paneWriting = true;
     m_app.handle([&] {
-        QStringList sets;
-        QVariantList values;
+        ModelChange change;
         for (ui::BoundEdit* box : changed) {
-            const QString text = box->text().trimmed();
-            QVariant value = text;
+            const QString typed = box->text().trimmed();
             if (box == m_ui->price) {
-                value = data::amountOrZero(text); // an empty price is 0.00
-            } else if (text.isEmpty()) {
-                m_app.msg().info(QStringLiteral("กรุณากรอกข้อมูลให้ครบถ้วน"));
+                change.price = data::amountOrZero(typed); // an empty price is 0.00
+                continue;
+            }
+            if (typed.isEmpty()) {
+                m_app.msg().info(text::fillAll);
                 return;
             }
-            if (box == m_ui->dur_name) { // a new name takes its place in the Thai order
-                sets << QStringLiteral("durname_key = ?");
-                values << data::thaiSortKey(text);
-            }
-            sets << box->field().toLower() + QStringLiteral(" = ?");
-            values << value;
+            (box == m_ui->dur_name ? change.name : change.unit) = typed;
         }
-        const QString serialno = m_models.field(QStringLiteral("serialno"));
-        values << serialno;
-        data::Transaction t(m_app.db());
-        data::holdRow(m_app.db(), QStringLiteral("durable"), QStringLiteral("serialno"), serialno,
-                    modelNotFound);
-        m_query
-            .set(QStringLiteral("update durable set ") + sets.join(QLatin1Char(',')) +
-                     QStringLiteral("\nwhere serialno = ?"),
-                 values)
-            .exec();
-        t.commit();
+        m_store.changeModelInPlace(m_models.field(QStringLiteral("serialno")), change,
+                                   text::modelNotFound);
         *wrote = true;
     });
+    m_paneWriting = false;
     return *wrote;
 }
 

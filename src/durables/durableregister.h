@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/listquery.h"
-#include "data/query.h"
+#include "durables/durablestore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -36,16 +36,14 @@ public:
     // ("" when none is chosen).
     const QString& currentGroupId() const;
     const QString& currentTypeId() const;
-    // Runs the model list's statement again (its items follow), after another window
-    // wrote a model.
-    void reloadModels();
     // Lists only the model of that serial number, with its items.
     void showModel(const QString& serialno);
-    // Lists the current model's items again.
-    void reloadItems();
 
 protected:
     void load() override;
+    // A change of the register runs the model list again and keeps the current model and,
+    // while it stays current, its current item.
+    void refresh() override;
     // Closing writes the pane's changes first; a refused change keeps the window open.
     void done(int result) override;
 
@@ -63,16 +61,19 @@ private slots:
     void openItemCard();
 
 private:
-    void openModels(const QString& sql, const QVariantList& values = {});
+    void openModels(const data::ListStatement& statement);
     QList<ui::BoundEdit*> paneBoxes() const;
     // Checks and writes the pane's changes; *wrote tells whether a row was written.
     bool postPane(bool* wrote);
 
     std::unique_ptr<Ui::dur_info_frm> m_ui;
-    data::Query m_query;
+    DurableStore m_store;
     data::ListQuery m_models;
     data::ListQuery m_items;
     ui::InPlacePane* m_pane = nullptr; // the pane's boxes edit the current row in place
+    // While the pane writes, the notice of its write is not followed: the pane reads the
+    // list again itself once the row it leaves is written.
+    bool m_paneWriting = false;
 };
 
 } // namespace durables

@@ -1,11 +1,8 @@
 #include "durables/editdurable.h"
 
-#include "data/sortkey.h"
 #include "data/values.h"
 #include "durables/durablefields.h"
-#include "durables/durablelookups.h"
-#include "durables/durableregister.h"
-#include "data/heldrow.h"
+#include "durables/texts.h"
 
 #include "ui_editdurable.h"
 
@@ -13,7 +10,7 @@ namespace durables {
 
 EditDurable::EditDurable(ui::App& app)
     : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::edit_dur_frm>()),
-      m_query(app.db())
+      m_store(app.db())
 {
     m_ui->setupUi(this);
     connect(m_ui->fields, &DurableFields::groupChanged, this, &EditDurable::groupChanged);
@@ -32,21 +29,18 @@ void EditDurable::edit(const QString& serialno)
 
 void EditDurable::load()
 {
-    m_query.set(QStringLiteral("select * from durable where serialno = ?"), {m_serial}).open();
-    m_found = !m_serial.isEmpty() && !m_query.isEmpty();
-    const QString shownPrice = m_found
-                                   ? data::displayText(m_query.value(QStringLiteral("unitprice")),
-                                                       QStringLiteral("unitprice"))
-                                   : QString();
-    m_ui->fields->setEntry({m_found ? m_serial : QString(),
-                            m_query.field(QStringLiteral("durname")), shownPrice,
-                            m_query.field(QStringLiteral("unitname"))});
+    const std::optional<Model> stored = m_store.model(m_serial);
+    const Model model = stored.value_or(Model{});
+    m_found = !m_serial.isEmpty() && stored.has_value();
+    const QString shownPrice =
+        m_found ? data::displayText(model.price, QStringLiteral("unitprice")) : QString();
+    m_ui->fields->setEntry({m_found ? m_serial : QString(), model.name, shownPrice, model.unit});
     // A price shows at most 15 digits; left as shown, it keeps every digit it has.
-    m_storedPrice = m_query.value(QStringLiteral("unitprice"));
+    m_storedPrice = model.price;
     m_shownPrice = shownPrice;
-    m_groupId = m_query.field(QStringLiteral("durgroupid"));
-    m_typeId = m_query.field(QStringLiteral("durtypeid"));
-    m_ui->fields->showGroupAndType(m_query, m_groupId, m_typeId);
+    m_groupId = model.groupId;
+    m_typeId = model.typeId;
+    m_ui->fields->showGroupAndType(m_store, m_groupId, m_typeId);
 }
 
 void EditDurable::groupChanged()
@@ -54,14 +48,14 @@ void EditDurable::groupChanged()
     m_app.handle([&] {
         // Another group: no type of it is chosen yet.
         m_typeId.clear();
-        m_groupId = findGroup(m_query, m_ui->fields->groupName());
-        m_ui->fields->listTypesOf(m_query, m_groupId);
+        m_groupId = m_store.groupIdNamed(m_ui->fields->groupName());
+        m_ui->fields->listTypesOf(m_store, m_groupId);
     });
 }
 
 void EditDurable::typeChanged()
 {
-    m_app.handle([&] { m_typeId = findType(m_query, m_ui->fields->typeName(), m_groupId); });
+    m_app.handle([&] { m_typeId = m_store.typeIdNamed(m_ui->fields->typeName(), m_groupId); });
 }
 
 void EditDurable::save()
@@ -72,7 +66,7 @@ void EditDurable::save()
     model.unit = model.unit.trimmed();
     if (model.name.isEmpty() || model.serial.isEmpty() || model.unit.isEmpty() ||
         m_groupId.isEmpty() || m_typeId.isEmpty()) {
-        m_app.msg().info(QStringLiteral("กรุณากรอกข้อมูลให้ครบถ้วน"));
+        m_app.msg().info(text::fillAll);
         return;
     }
     if (!m_found) {
@@ -88,37 +82,14 @@ void EditDurable::save()
                                    : QVariant(data::amountOrZero(model.price.trimmed()));
         // Another model's serial number is refused; this model's own, in other letters,
         // is not.
-        m_query
-            .set(QStringLiteral("select * from durable where serialno = ? and serialno <> ?"),
-                 {model.serial, m_serial})
-            .open();
-        if (!m_query.isEmpty()) {
-            m_app.msg().info(QStringLiteral("พบ Serial Number ที่ระบุในฐานข้อมูล ไม่สามารถทำรายการได้"));
+        if (m_store.serialTakenByAnother(model.serial, m_serial)) {
+            m_app.msg().info(text::serialTaken);
             return;
         }
-        data::Transaction t(m_app.db());
-        data::holdRow(m_app.db(), QStringLiteral("durable"), QStringLiteral("serialno"), m_serial,
-                    QStringLiteral("ไม่พบรายการครุภัณฑ์ จากSerial Number ที่ระบุ"));
-        if (model.serial != m_serial) { // the items follow their model
-            m_query
-                .set(QStringLiteral("update durable2 set serialno = ? where serialno = ?"),
-                     {model.serial, m_serial})
-                .exec();
-        }
-        m_query
-            .set(QStringLiteral("update durable set serialno = ?,durname = ?,durname_key = ?,"
-                                "unitprice = ?\nwhere serialno = ?"),
-                 {model.serial, model.name, data::thaiSortKey(model.name), price, m_serial})
-            .exec();
-        m_query
-            .set(QStringLiteral("update durable set durgroupid = ?,durtypeid = ?,unitname = ?\n"
-                                "where serialno = ?"),
-                 {m_groupId, m_typeId, model.unit, model.serial})
-            .exec();
-        t.commit();
+        m_store.changeModel(m_serial,
+                            {model.serial, model.name, price, model.unit, m_groupId, m_typeId},
+                            text::modelNotFound);
         m_serial = model.serial;
-
-        m_app.get<DurableRegister>().reloadModels();
         closeWindow();
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/query.h"
+#include "durables/durablestore.h"
 #include "ui/window.h"
 
 #include <QVariant>
@@ -35,7 +35,7 @@ private slots:
 
 private:
     std::unique_ptr<Ui::edit_dur_frm> m_ui;
-    data::Query m_query;
+    DurableStore m_store;
     QString m_serial; // the model being changed, as stored
     bool m_found = false;
     QString m_groupId;

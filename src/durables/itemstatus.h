@@ -17,6 +17,10 @@ enum ItemStatus : int {
     InRepair = 4, // "ส่งซ่อม": sent for repair
 };
 
+// The status moves of DurableStore (itemStatus, setItemStatus, moveItemStatus,
+// setStagedItemsStatus), for a caller that holds a work query rather than the store: each
+// runs on q's connection, in the caller's transaction.
+
 // The status of the item with this number; 0 when there is no such item (or it has no
 // status). Run in the handler's transaction where it decides a write.
 int itemStatus(data::Query& q, const QString& durid);

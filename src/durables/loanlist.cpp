@@ -2,6 +2,7 @@
 
 #include "durables/itemstatus.h"
 #include "durables/newloan.h"
+#include "durables/texts.h"
 #include "reports/documentslip.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
@@ -11,22 +12,24 @@
 namespace durables {
 
 namespace {
+// the borrow status of a loan line
 enum BorrowStatus : int { LineLent = 1, LineReturned = 2 };
 } // namespace
 
 LoanList::LoanList(ui::App& app)
     : Window(app, Reload::AtCreation), m_ui(std::make_unique<Ui::bor_list_frm>()),
-      m_loans(app.db(), QStringLiteral("bor_query"), this),
+      m_store(app.db()), m_loans(app.db(), QStringLiteral("bor_query"), this),
       m_approver(app.db(), QStringLiteral("table"), this),
-      m_lines(app.db(), QStringLiteral("item_query"), this), m_query(app.db())
+      m_lines(app.db(), QStringLiteral("item_query"), this)
 {
     m_ui->setupUi(this);
+    listen(data::Register::Loans);
+    m_loans.setKey(QStringLiteral("durbowid"));
     m_approver.setMaster(&m_loans, {QStringLiteral("emppermitid")});
     m_lines.setMaster(&m_loans, {QStringLiteral("durbowid")});
 
-    m_ui->bor_list->setList(&m_loans,
-                            {{QStringLiteral("durbowid"), 10, QStringLiteral("เลขที่ใบยืมครุภัณฑ์")},
-                             {QStringLiteral("durbowdate"), 18, QStringLiteral("วันที่ยืม")}});
+    m_ui->bor_list->setList(&m_loans, {{QStringLiteral("durbowid"), 10, text::loanIdTitle},
+                                       {QStringLiteral("durbowdate"), 18, text::loanDateTitle}});
     m_ui->bor_id->bind(&m_loans, QStringLiteral("DurBowID"));
     m_ui->bor_date->bind(&m_loans, QStringLiteral("durbowdate"));
     m_ui->dept_name->bind(&m_loans, QStringLiteral("deptname"));
@@ -35,8 +38,8 @@ LoanList::LoanList(ui::App& app)
     m_ui->navi->setList(&m_loans, app);
     // An item number is a serial number of up to 20 characters and a count of 10 digits.
     m_ui->item_list->setList(&m_lines,
-                             {{QStringLiteral("durid"), 30, QStringLiteral("เลขที่ครุภัณฑ์")},
-                              {QStringLiteral("status_name"), 30, QStringLiteral("สถานะการยืม")}});
+                             {{QStringLiteral("durid"), 30, text::itemNumberTitle},
+                              {QStringLiteral("status_name"), 30, text::loanStatusTitle}});
     // Only a listed line can be returned or have its return cancelled.
     connect(&m_lines, &data::ListQuery::currentChanged, this, [this](int row) {
         m_ui->ret_btn->setEnabled(row >= 0);
@@ -51,24 +54,29 @@ LoanList::LoanList(ui::App& app)
 
 LoanList::~LoanList() = default;
 
-// The lists open once, at start; a save re-opens the loans. A loan whose department or
-// borrower was deleted is still listed, with an empty name, so its items can be returned.
+// The lists open once, at start; a saved loan runs them again (a change notice). A loan
+// whose department or borrower was deleted is still listed, with an empty name, so its
+// items can be returned.
 void LoanList::load()
 {
-    m_approver.openWith(QStringLiteral("select * from employee where empid = ?"));
-    m_lines.openWith(QStringLiteral(
-        "select durableborrow2.rowid as rowid, durableborrow2.durid as durid, "
-        "durableborrow2.bor_status_id as bor_status_id, "
-        "bor_status.status_name as status_name from durableborrow2 left join bor_status on "
-        "bor_status.bor_status_id = durableborrow2.bor_status_id where durbowid = ?"));
-    m_loans.openWith(QStringLiteral(
-        "select durableborrow.durbowid, durableborrow.durbowdate, department.deptname, "
-        "employee.empname, durableborrow.emppermitid from durableborrow "
-        "left join department on department.deptid = durableborrow.departid "
-        "left join employee on employee.empid = durableborrow.empborrowid"));
+    m_approver.openWith(m_store.loanApprover());
+    m_lines.openWith(m_store.loanLines());
+    m_loans.openWith(m_store.loans());
 }
 
-void LoanList::reload() { m_loans.open(); }
+void LoanList::refresh()
+{
+    if (!m_loans.isOpen())
+        return;
+    const QString loan = m_loans.field(QStringLiteral("durbowid"));
+    const int line = m_lines.currentRow();
+    m_loans.reopen();
+    // The lines ran again from their first: on the same loan the current line stays where
+    // it was.
+    if (line > 0 && m_loans.currentRow() >= 0 &&
+        m_loans.field(QStringLiteral("durbowid")) == loan && m_lines.rowCount() > 0)
+        m_lines.setCurrentRow(qMin(line, m_lines.rowCount() - 1));
+}
 
 void LoanList::newLoan() { m_app.showModal<NewLoan>(); }
 
@@ -77,11 +85,7 @@ LoanList::LineState LoanList::currentLine()
     LineState s;
     s.rowid = m_lines.value(QStringLiteral("rowid")).toLongLong();
     s.durid = m_lines.field(QStringLiteral("durid"));
-    m_query
-        .set(QStringLiteral("select bor_status_id from durableborrow2 where rowid = ?"), {s.rowid})
-        .open();
-    s.line = m_query.isEmpty() ? 0 : m_query.value(QStringLiteral("bor_status_id")).toInt();
-    s.item = itemStatus(m_query, s.durid);
+    s.now = m_store.loanLineState(s.rowid, s.durid);
     return s;
 }
 
@@ -92,20 +96,12 @@ void LoanList::returnItem()
     if (m_lines.currentRow() < 0)
         return;
     LineState s;
-    if (!m_app.handle([&] { s = currentLine(); }) || s.line != LineLent)
+    if (!m_app.handle([&] { s = currentLine(); }) || s.now.line != LineLent)
         return;
-    if (!m_app.msg().confirm(QStringLiteral("ต้องการทำรายการคืนครุภัณฑ์นี้")))
+    if (!m_app.msg().confirm(text::returnQuestion))
         return;
     m_app.handle([&] {
-        data::Transaction t(m_app.db());
-        m_query
-            .set(QStringLiteral("update durableborrow2 set bor_status_id = ? "
-                                "where rowid = ? and bor_status_id = ?"),
-                 {int(LineReturned), s.rowid, int(LineLent)})
-            .exec();
-        if (m_query.rowsAffected() > 0)
-            setItemStatus(m_query, s.durid, Free);
-        t.commit();
+        m_store.returnLine(s.rowid, s.durid);
         m_lines.reopen();
     });
 }
@@ -119,23 +115,14 @@ void LoanList::cancelReturn()
     LineState s;
     if (!m_app.handle([&] { s = currentLine(); }))
         return;
-    if (s.line != LineReturned || s.item != Free) {
-        m_app.msg().info(QStringLiteral("ครุภัณฑ์นี้ไม่อยู่ในสถานะที่สามารถให้ยืมได้ กรุณาตรวจสอบ"));
+    if (s.now.line != LineReturned || s.now.item != Free) {
+        m_app.msg().info(text::notLendable);
         return;
     }
-    if (!m_app.msg().confirm(QStringLiteral("ต้องการยกเลิกการทำรายการคืนครุภัณฑ์นี้")))
+    if (!m_app.msg().confirm(text::cancelReturnQuestion))
         return;
     m_app.handle([&] {
-        {
-            data::Transaction t(m_app.db());
-            m_query
-                .set(QStringLiteral("update durableborrow2 set bor_status_id = ? "
-                                    "where rowid = ? and bor_status_id = ?"),
-                     {int(LineLent), s.rowid, int(LineReturned)})
-                .exec();
-            if (m_query.rowsAffected() > 0 && moveItemStatus(m_query, s.durid, Free, Lent))
-                t.commit();
-        } // otherwise rolled back here
+        m_store.cancelReturn(s.rowid, s.durid);
         m_lines.reopen();
     });
 }
@@ -144,11 +131,11 @@ void LoanList::cancelReturn()
 void LoanList::printSlip()
 {
     if (m_loans.currentRow() < 0) {
-        m_app.msg().info(QStringLiteral("กรุณาเลือกรายการที่ต้องการพิมพ์"));
+        m_app.msg().info(text::chooseToPrint);
         return;
     }
-    m_app.get<reports::DocumentSlip>()
-        .showFor(reports::DocumentSlip::Kind::Loan, m_loans.field(QStringLiteral("durbowid")));
+    m_app.get<reports::DocumentSlip>().showFor(reports::DocumentSlip::Kind::Loan,
+                                               m_loans.field(QStringLiteral("durbowid")));
 }
 
 } // namespace durables

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/listquery.h"
-#include "data/query.h"
+#include "durables/durablestore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -23,11 +23,11 @@ public:
     explicit LoanList(ui::App& app);
     ~LoanList() override;
 
-    // Lists the loans again, after a new one was saved.
-    void reload();
-
 protected:
     void load() override;
+    // A change of the loans runs the list again and keeps the current loan and, while it
+    // stays current, its current line.
+    void refresh() override;
 
 private slots:
     void newLoan();
@@ -40,16 +40,15 @@ private:
     struct LineState {
         qint64 rowid = 0;
         QString durid;
-        int line = 0;
-        int item = 0;
+        LoanLineState now;
     };
     LineState currentLine();
 
     std::unique_ptr<Ui::bor_list_frm> m_ui;
+    DurableStore m_store;
     data::ListQuery m_loans;
     data::ListQuery m_approver; // the approving officer of the current loan
     data::ListQuery m_lines;    // lines of the current loan
-    data::Query m_query;
 };
 
 } // namespace durables

@@ -2,7 +2,8 @@
 
 #include "durables/durablelookups.h"
 #include "durables/durableregister.h"
-#include "data/heldrow.h"
+#include "durables/itemstatus.h"
+#include "durables/texts.h"
 #include "ui/namecombo.h"
 
 #include "ui_newdurableitem.h"
@@ -11,11 +12,11 @@ namespace durables {
 
 NewDurableItem::NewDurableItem(ui::App& app)
     : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::add_dur_item_frm>()),
-      m_query(app.db())
+      m_store(app.db())
 {
     m_ui->setupUi(this);
     // The status is picked from its four names; an empty box means free.
-    m_ui->status_cbx->addItems(statusNames());
+    m_ui->status_cbx->addItems(text::statusNames);
     m_ui->status_cbx->setCurrentIndex(-1);
     connect(m_ui->gr_cbx, &ui::NameCombo::changed, this, &NewDurableItem::groupChanged);
     connect(m_ui->type_cbx, &ui::NameCombo::changed, this, &NewDurableItem::typeChanged);
@@ -39,7 +40,7 @@ void NewDurableItem::load()
     const auto& durables = m_app.get<DurableRegister>();
     m_groupId = durables.currentGroupId();
     m_typeId = durables.currentTypeId();
-    showGroupAndType(m_query, m_ui->gr_cbx, m_ui->type_cbx, m_groupId, m_typeId);
+    showGroupAndType(m_store, m_ui->gr_cbx, m_ui->type_cbx, m_groupId, m_typeId);
 }
 
 void NewDurableItem::groupChanged()
@@ -47,45 +48,35 @@ void NewDurableItem::groupChanged()
     m_app.handle([&] {
         // Another group: no type of it is chosen yet.
         m_typeId.clear();
-        m_groupId = findGroup(m_query, m_ui->gr_cbx->text());
+        m_groupId = m_store.groupIdNamed(m_ui->gr_cbx->text());
         m_ui->type_cbx->clearAll();
-        m_ui->type_cbx->setNames(typeNames(m_query, m_groupId));
+        m_ui->type_cbx->setNames(m_store.typeNames(m_groupId));
     });
 }
 
 void NewDurableItem::typeChanged()
 {
     // Only a type of the group shown: another group may have a type of the same name.
-    m_app.handle([&] { m_typeId = findType(m_query, m_ui->type_cbx->text(), m_groupId); });
+    m_app.handle([&] { m_typeId = m_store.typeIdNamed(m_ui->type_cbx->text(), m_groupId); });
 }
 
 void NewDurableItem::save()
 {
     const int chosen = m_ui->status_cbx->currentIndex();
-    const int status = chosen < 0 ? 1 : chosen + 1;
+    const int status = chosen < 0 ? int(Free) : chosen + 1;
     const QString number = m_ui->dur_id->text().trimmed();
     if (number.isEmpty() || m_groupId.isEmpty() || m_typeId.isEmpty() || m_serial.isEmpty()) {
-        m_app.msg().info(QStringLiteral("กรุณากรอกข้อมูลให้ครบถ้วน"));
+        m_app.msg().info(text::fillAll);
         return;
     }
     // On a model another program deleted, the window closes; the lists show it gone.
     const auto whenGone = [this] { closeWindow(); };
     m_app.handle(whenGone, [&] {
-        m_query.set(QStringLiteral("select * from durable2 where durid = ?"), {number}).open();
-        if (!m_query.isEmpty()) {
-            m_app.msg().info(QStringLiteral("พบครุภัณฑ์เลขที่ที่ระบุ ในฐานข้อมูล ไม่สามารถทำรายการได้"));
+        if (m_store.itemNumberTaken(number)) {
+            m_app.msg().info(text::itemNumberTaken);
             return;
         }
-        data::Transaction t(m_app.db());
-        data::holdRow(m_app.db(), QStringLiteral("durable"), QStringLiteral("serialno"), m_serial,
-                    QStringLiteral("ไม่พบรายการครุภัณฑ์ จากSerial Number ที่ระบุ"));
-        m_query
-            .set(QStringLiteral("insert into durable2(durid,status_id,serialno,durtypeid,"
-                                "durgroupid)\nvalues(?,?,?,?,?)"),
-                 {number, status, m_serial, m_typeId, m_groupId})
-            .exec();
-        t.commit();
-
+        m_store.addItem(number, status, m_serial, m_typeId, m_groupId, text::modelNotFound);
         // The durable goods window shows only this model, with the new item.
         m_app.get<DurableRegister>().showModel(m_serial);
         closeWindow();

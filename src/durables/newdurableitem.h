@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/query.h"
+#include "durables/durablestore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -36,7 +36,7 @@ private slots:
 
 private:
     std::unique_ptr<Ui::add_dur_item_frm> m_ui;
-    data::Query m_query;
+    DurableStore m_store;
     QString m_serial;
     QString m_groupId;
     QString m_typeId;

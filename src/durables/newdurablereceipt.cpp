@@ -1,9 +1,8 @@
 #include "durables/newdurablereceipt.h"
 
-#include "data/staging.h"
 #include "data/values.h"
-#include "durables/durablereceiptlist.h"
 #include "durables/receiptitem.h"
+#include "durables/texts.h"
 #include "suppliers/companyregister.h"
 #include "ui/datepicker.h"
 #include "ui/grid.h"
@@ -12,26 +11,25 @@
 
 namespace durables {
 
-namespace {
-const data::Staging& lines = data::staged::durablereceive2;
-
-const QString fillAll = QStringLiteral("กรุณากรอกข้อมูลให้ครบถ้วน");
-const QString cancelQuestion = QStringLiteral("ต้องการยกเลิกรายการครุภัณฑ์นี้");
-} // namespace
-
 NewDurableReceipt::NewDurableReceipt(ui::App& app)
-    : Window(app, Reload::EachShowing), m_ui(std::make_unique<Ui::new_rec_dur_frm>()),
-      m_lines(app.db(), QStringLiteral("item_query"), this), m_query(app.db())
+    : DocumentWindow(app, {.fillAll = text::fillAll,
+                           .idPresent = text::receiptIdPresent,
+                           .removeQuestion = text::removeReceiptLineQuestion,
+                           .cancelQuestion = text::cancelReceiptQuestion,
+                           .removeLinesFirst = {}, // the cancel gives every line back
+                           .cancel = Cancel::GiveBack,
+                           .cancelCloses = false,
+                           .closeBox = CloseBox::AskWhenStaged}),
+      m_ui(std::make_unique<Ui::new_rec_dur_frm>()), m_store(app.db())
 {
     m_ui->setupUi(this);
-    m_ui->iteM_list->setList(&m_lines,
-                             {{QStringLiteral("DurID"), 30, QStringLiteral("เลขที่ครุภัณฑ์")},
-                              {QStringLiteral("durname"), 50, QStringLiteral("ครุภัณฑ์")},
-                              {QStringLiteral("Price"), 20, QStringLiteral("ราคา")},
-                              {QStringLiteral("GExpire"), 18, QStringLiteral("วันสิ้นสุดการรับประกัน")}});
-    // Only a listed line can be removed.
-    connect(&m_lines, &data::ListQuery::currentChanged, this,
-            [this](int row) { m_ui->del_btn->setEnabled(row >= 0); });
+    listen(data::Register::DurableReceipts);
+    setLinesGrid(m_ui->iteM_list,
+                 {{QStringLiteral("DurID"), 30, text::itemNumberTitle},
+                  {QStringLiteral("durname"), 50, text::durableTitle},
+                  {QStringLiteral("Price"), 20, text::priceTitle},
+                  {QStringLiteral("GExpire"), 18, text::warrantyEndTitle}},
+                 m_ui->del_btn);
 
     connect(m_ui->find_comp, &QPushButton::clicked, this, &NewDurableReceipt::findCompany);
     connect(m_ui->add_btn, &QPushButton::clicked, this, &NewDurableReceipt::addLines);
@@ -42,179 +40,83 @@ NewDurableReceipt::NewDurableReceipt(ui::App& app)
 
 NewDurableReceipt::~NewDurableReceipt() = default;
 
-// Each opening starts a new header over the lines still staged, also those left by an
-// earlier opening that was never saved.
-void NewDurableReceipt::load()
+void NewDurableReceipt::refresh() { showStaged(); }
+
+void NewDurableReceipt::clearHeader()
 {
     for (QLineEdit* e :
          {m_ui->rec_id, m_ui->prom_id, m_ui->invoice_id, m_ui->comp_id, m_ui->get_by, m_ui->byear})
         e->clear();
     m_ui->rec_date->setDate(QDate::currentDate());
-    showStaged();
 }
+
+data::ListStatement NewDurableReceipt::stagedLines() { return m_store.stagedReceiptLines(); }
 
 NewDurableReceipt::Total NewDurableReceipt::stagedTotal()
 {
-    Total t;
-    m_query
-        .set(QStringLiteral("select count(*) as lines, total(price) as sum from durablereceive2 "
-                            "where durreceiveid = 'tmp'"))
-        .open();
-    t.any = m_query.value(QStringLiteral("lines")).toLongLong() > 0;
-    // total() of lines of +inf and -inf is no number at all, which the engine gives as null
-    const QVariant sum = m_query.value(QStringLiteral("sum"));
-    t.sum = sum.isNull() ? qQNaN() : sum.toDouble();
-    return t;
+    const StagedSum s = m_store.stagedReceiptSum();
+    return {s.sum, s.lines > 0};
 }
 
-void NewDurableReceipt::showStaged()
+void NewDurableReceipt::linesListed()
 {
-    m_lines.openWith(lines.listSql(m_app.db()));
     const Total t = stagedTotal();
     m_ui->t_price->setText(t.any ? data::amountText(t.sum) : data::zeroAmountText);
 }
 
-void NewDurableReceipt::findCompany()
-{
-    m_app.get<suppliers::CompanyRegister>().findCompany();
-}
+bool NewDurableReceipt::anyStaged() { return m_store.anyReceiptLineStaged(); }
+
+void NewDurableReceipt::findCompany() { m_app.get<suppliers::CompanyRegister>().findCompany(); }
 
 void NewDurableReceipt::addLines() { m_app.showModal<ReceiptItem>(); }
 
-void NewDurableReceipt::removeAllStaged()
-{
-    data::Transaction t(m_app.db());
-    m_query
-        .set(QStringLiteral("delete from durable2 where durid in "
-                            "(select durid from durablereceive2 where durreceiveid = 'tmp')"))
-        .exec();
-    m_query.set(QStringLiteral("delete from durablereceive2 where durreceiveid = 'tmp'")).exec();
-    t.commit();
-}
-
 // Removes the chosen line and the item it created, only while the line is still staged.
-void NewDurableReceipt::removeLine()
+void NewDurableReceipt::unstageCurrent()
 {
-    if (m_lines.currentRow() < 0)
-        return;
-    if (!m_app.msg().confirm(QStringLiteral("ต้องการลบรายการนี้ออกจากใบรายการ")))
-        return;
-    const qint64 rowid = m_lines.value(QStringLiteral("rowid")).toLongLong();
-    const QString durid = m_lines.field(QStringLiteral("durid"));
-    m_app.handle([&] {
-        data::Transaction t(m_app.db());
-        if (lines.removeLine(m_query, rowid, {{QStringLiteral("durid"), durid}}))
-            m_query.set(QStringLiteral("delete from durable2 where durid = ?"), {durid}).exec();
-        t.commit();
-        showStaged();
-    });
+    m_store.unstageReceiptLine(lines().value(QStringLiteral("rowid")).toLongLong(),
+                               lines().field(QStringLiteral("durid")));
 }
 
-void NewDurableReceipt::save()
+void NewDurableReceipt::giveBackAll() { m_store.giveBackReceiptLines(); }
+
+bool NewDurableReceipt::headerComplete()
 {
-    if (m_ui->rec_id->text().isEmpty() || m_ui->get_by->text().isEmpty() ||
-        !m_ui->rec_date->date().isValid()) {
-        m_app.msg().info(fillAll);
-        return;
+    return !m_ui->rec_id->text().isEmpty() && !m_ui->get_by->text().isEmpty() &&
+           m_ui->rec_date->date().isValid();
+}
+
+QString NewDurableReceipt::documentId() { return m_ui->rec_id->text(); }
+
+bool NewDurableReceipt::idPresent(const QString& id) { return m_store.receiptIdPresent(id); }
+
+// A receipt from a company carries its contract and invoice numbers; one without a
+// company stores neither.
+bool NewDurableReceipt::partiesFound()
+{
+    m_companyId.clear();
+    if (!m_ui->comp_id->text().isEmpty()) {
+        const std::optional<QString> company = m_store.companyId(m_ui->comp_id->text());
+        if (!company) {
+            m_app.msg().info(text::noCompany);
+            return false;
+        }
+        if (m_ui->prom_id->text().isEmpty() || m_ui->invoice_id->text().isEmpty()) {
+            m_app.msg().info(text::fillAll);
+            return false;
+        }
+        m_companyId = *company;
     }
-    const QString id = m_ui->rec_id->text();
-    m_app.handle([&] {
-        m_query.set(QStringLiteral("select * from durablereceive where durreceiveid = ?"), {id})
-            .open();
-        if (!m_query.isEmpty() || data::isStagingId(id)) {
-            m_app.msg().info(QStringLiteral("พบเลขที่ใบรับครุภัณฑ์ที่ระบุ ในฐานข้อมูล ไม่สามารถทำรายการได้"));
-            return;
-        }
-        // A receipt from a company carries its contract and invoice numbers; one without
-        // a company stores neither.
-        QString compid;
-        if (!m_ui->comp_id->text().isEmpty()) {
-            m_query
-                .set(QStringLiteral("select * from company where compid = ?"),
-                     {m_ui->comp_id->text()})
-                .open();
-            if (m_query.isEmpty()) {
-                m_app.msg().info(QStringLiteral("ไม่พบรายชื่อบริษัทจากเลขที่ที่ระบุ ไม่สามารถทรายการได้"));
-                return;
-            }
-            if (m_ui->prom_id->text().isEmpty() || m_ui->invoice_id->text().isEmpty()) {
-                m_app.msg().info(fillAll);
-                return;
-            }
-            compid = m_query.field(QStringLiteral("compid"));
-        }
-        // The total stored is that of the lines staged, whatever the box shows.
-        const Total total = stagedTotal();
-        data::finiteAmount(total.sum, data::amountText(total.sum));
-
-        const QString date = data::isoDate(m_ui->rec_date->date());
-        // On a server another program may have saved a document of this id since it was
-        // looked for: the id is looked for again, in turn with the other saves.
-        bool taken = false;
-        {
-            data::Transaction t(m_app.db());
-            taken = !data::documentIdFree(m_query, QStringLiteral("durablereceive"),
-                                          QStringLiteral("durreceiveid"), id);
-            if (!taken) {
-                if (!compid.isEmpty()) {
-                    m_query
-                        .set(
-                            QStringLiteral("insert into durablereceive(durreceiveid,durreceivedate,"
-                                           "invoiceno,promiseno,gettype,compid,byear,totalprice) "
-                                           "values(?,?,?,?,?,?,?,?)"),
-                            {id, date, m_ui->invoice_id->text(), m_ui->prom_id->text(),
-                             m_ui->get_by->text(), compid, m_ui->byear->text(), total.sum})
-                        .exec();
-                } else {
-                    m_query
-                        .set(
-                            QStringLiteral("insert into durablereceive(durreceiveid,durreceivedate,"
-                                           "gettype,byear,totalprice) values(?,?,?,?,?)"),
-                            {id, date, m_ui->get_by->text(), m_ui->byear->text(), total.sum})
-                        .exec();
-                }
-                lines.rekey(m_query, id);
-                t.commit();
-            }
-        }
-        if (taken) {
-            m_app.msg().info(QStringLiteral("พบเลขที่ใบรับครุภัณฑ์ที่ระบุ ในฐานข้อมูล ไม่สามารถทำรายการได้"));
-            return;
-        }
-
-        m_app.get<DurableReceiptList>().reload();
-        showStaged();
-        closeWindow();
-    });
+    // The total stored is that of the lines staged, whatever the box shows.
+    m_total = stagedTotal().sum;
+    data::finiteAmount(m_total, data::amountText(m_total));
+    return true;
 }
 
-// Removes every staged line with its item; the window stays open for a new receipt.
-void NewDurableReceipt::cancel()
+bool NewDurableReceipt::write(const QString& id)
 {
-    if (!m_app.msg().confirm(cancelQuestion))
-        return;
-    m_app.handle([&] {
-        removeAllStaged();
-        showStaged();
-    });
-}
-
-void NewDurableReceipt::reject()
-{
-    bool staged = false;
-    if (!m_app.handle([&] { staged = lines.any(m_query); }))
-        return;
-    if (staged) {
-        if (!m_app.msg().confirm(cancelQuestion))
-            return;
-        const bool removed = m_app.handle([&] {
-            removeAllStaged();
-            showStaged();
-        });
-        if (!removed)
-            return;
-    }
-    closeWindow();
+    return m_store.saveReceipt({id, data::isoDate(m_ui->rec_date->date()), m_ui->invoice_id->text(),
+                                m_ui->prom_id->text(), m_ui->get_by->text(), m_companyId,
+                                m_ui->byear->text(), m_total});
 }
 
 } // namespace durables

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "data/listquery.h"
-#include "data/query.h"
-#include "ui/window.h"
+#include "durables/durablestore.h"
+#include "ui/documentwindow.h"
 
 #include <memory>
 
@@ -13,9 +12,11 @@ class new_rec_dur_frm;
 namespace durables {
 
 // Writes a durable receipt. The receipt line window stages the pieces of one model at a
-// time under "tmp", each piece a new free item; saving checks the header, stores it with
-// the total of the staged lines and moves the lines to the receipt.
-class NewDurableReceipt : public ui::Window {
+// time, each piece a new free item; saving checks the header, stores it with the total of
+// the staged lines and moves the lines to the receipt. The cancel removes every staged
+// line with its item and keeps the window open; the close box asks the same only when
+// lines are staged, and closes.
+class NewDurableReceipt : public ui::DocumentWindow {
     Q_OBJECT
 public:
     static constexpr char formName[] = "new_rec_dur_frm";
@@ -23,21 +24,25 @@ public:
     explicit NewDurableReceipt(ui::App& app);
     ~NewDurableReceipt() override;
 
-    // Lists the staged lines again and shows their total, after lines were staged.
-    void showStaged();
-
 protected:
-    void load() override;
-    // The close box and Esc: with lines staged, asks as "ยกเลิก" does and, on Yes, removes
-    // them with their items; then closes. No keeps the window open.
-    void reject() override;
+    // Lines staged by the receipt line window are listed, with their total, as soon as
+    // they are staged.
+    void refresh() override;
+    void clearHeader() override;
+    data::ListStatement stagedLines() override;
+    void linesListed() override;
+    bool anyStaged() override;
+    void unstageCurrent() override;
+    void giveBackAll() override;
+    bool headerComplete() override;
+    QString documentId() override;
+    bool idPresent(const QString& id) override;
+    bool partiesFound() override;
+    bool write(const QString& id) override;
 
 private slots:
     void findCompany();
     void addLines();
-    void removeLine();
-    void save();
-    void cancel();
 
 private:
     struct Total {
@@ -46,12 +51,12 @@ private:
     };
     // The total of the lines now staged.
     Total stagedTotal();
-    // Deletes every staged line and the item each one created, in one transaction.
-    void removeAllStaged();
 
     std::unique_ptr<Ui::new_rec_dur_frm> m_ui;
-    data::ListQuery m_lines; // the staged lines
-    data::Query m_query;
+    DurableStore m_store;
+    // what the save found: the company ("" for none), the total
+    QString m_companyId;
+    double m_total = 0;
 };
 
 } // namespace durables

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "data/listquery.h"
-#include "data/query.h"
-#include "ui/window.h"
+#include "durables/durablestore.h"
+#include "ui/documentwindow.h"
 
 #include <memory>
 
@@ -12,11 +11,11 @@ class new_bor_frm;
 
 namespace durables {
 
-// Writes a loan. Each item staged under "tmp" must be free and is lent out at once;
-// saving checks the department, the borrower and the approving officer, stores the
-// header and moves the lines to the loan. Cancelling, by "ยกเลิก" or the close box, frees
-// every staged item and closes.
-class NewLoan : public ui::Window {
+// Writes a loan. Each item staged must be free and is lent out at once; saving checks the
+// department, the borrower and the approving officer, stores the header and moves the
+// lines to the loan. Cancelling, by "ยกเลิก" or the close box, asks nothing, frees every
+// staged item and closes.
+class NewLoan : public ui::DocumentWindow {
     Q_OBJECT
 public:
     static constexpr char formName[] = "new_bor_frm";
@@ -25,8 +24,16 @@ public:
     ~NewLoan() override;
 
 protected:
-    void load() override;
-    void reject() override { cancel(); }
+    void clearHeader() override;
+    data::ListStatement stagedLines() override;
+    bool anyStaged() override;
+    void unstageCurrent() override;
+    void giveBackAll() override;
+    bool headerComplete() override;
+    QString documentId() override;
+    bool idPresent(const QString& id) override;
+    bool partiesFound() override;
+    bool write(const QString& id) override;
 
 private slots:
     void findDepartment();
@@ -34,17 +41,14 @@ private slots:
     void findApprover();
     void findDurable();
     void stageLine();
-    void removeLine();
-    void save();
-    void cancel();
 
 private:
-    // Lists the staged lines again.
-    void showStaged();
-
     std::unique_ptr<Ui::new_bor_frm> m_ui;
-    data::ListQuery m_lines; // the staged lines
-    data::Query m_query;
+    DurableStore m_store;
+    // what the save found
+    QString m_departmentId;
+    QString m_borrowerId;
+    QString m_approverId;
 };
 
 } // namespace durables

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/query.h"
+#include "durables/durablestore.h"
 #include "ui/window.h"
 
 #include <memory>
@@ -12,8 +12,8 @@ class add_item_frm;
 namespace durables {
 
 // Stages the pieces of one model on the durable receipt being written: each piece is a
-// new free item, numbered from the model's serial number and its own count, and a line
-// under "tmp" at the model's unit price.
+// new free item, numbered from the model's serial number and its own count, and a staged
+// line at the model's unit price. The receipt window hears of the lines staged.
 class ReceiptItem : public ui::Window {
     Q_OBJECT
 public:
@@ -31,7 +31,7 @@ private slots:
 
 private:
     std::unique_ptr<Ui::add_item_frm> m_ui;
-    data::Query m_query;
+    DurableStore m_store;
 };
 
 } // namespace durables

@@ -17,6 +17,8 @@ class MainWindow;
 class LoginWindow : public ui::Window {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "login_frm";
+
     LoginWindow(ui::App& app, MainWindow* main);
     ~LoginWindow() override;
 

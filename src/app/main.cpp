@@ -2,6 +2,7 @@
 // or else the store chosen in the database window: the default file unless a server was
 // chosen) and shows the login over the main window.
 
+#include "app/loginwindow.h"
 #include "app/mainwindow.h"
 #include "app/serverpassword.h"
 #include "app/startup.h"
@@ -232,9 +233,8 @@ int main(int argc, char* argv[])
         return fail(app.databaseError() + fileAgain);
     app::MainWindow* main = app::createWindows(app);
     main->show();
-    if (QWidget* login = app.window(QStringLiteral("login_frm"))) {
-        login->raise();
-        login->activateWindow();
-    }
+    auto& login = app.get<app::LoginWindow>();
+    login.raise();
+    login.activateWindow();
     return application.exec();
 }

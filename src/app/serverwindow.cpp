@@ -1,5 +1,7 @@
 #include "app/serverwindow.h"
 
+#include "app/loginwindow.h"
+
 #include "app/storechoice.h"
 #include "data/database.h"
 
@@ -20,9 +22,8 @@ ServerWindow::ServerWindow(ui::App& app)
 {
     // Opened over the login, which stays above the disabled main window: the window is the
     // login's, and stays above it.
-    setParent(app.window(QStringLiteral("login_frm")), Qt::Dialog | Qt::WindowStaysOnTopHint |
-                                                           Qt::WindowTitleHint |
-                                                           Qt::WindowCloseButtonHint);
+    setParent(&app.get<LoginWindow>(), Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                                           Qt::WindowCloseButtonHint);
     m_ui->setupUi(this);
     m_ui->file_path->setText(QDir::toNativeSeparators(data::defaultDatabasePath()));
     connect(m_ui->store_server, &QRadioButton::toggled, this, &ServerWindow::showKind);

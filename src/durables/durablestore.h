@@ -102,8 +102,7 @@ public:
     // the id of the type of that name in the group; "" when there is none
     QString typeIdNamed(const QString& name, const QString& groupId);
     GroupAndType groupAndType(const QString& groupId, const QString& typeId);
-    // The statements of those look-ups, for a caller that reads more of their rows than
-    // the names (the group and type panel runs them on its own work query).
+    // The statements of those look-ups.
     static data::ListStatement groupsInOrder();
     static data::ListStatement groupNamed(const QString& name);
     static data::ListStatement typesInOrder(const QString& groupId);

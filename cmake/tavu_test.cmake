@@ -1,16 +1,19 @@
-# A test program of the project: tavu_add_test(name SOURCES ... [LIBS ...] [BOTH_STORES]).
+# A test program of the project, the one way tests are registered:
+#   tavu_add_test(name SOURCES ... [LIBS ...] [BOTH_STORES | SERVER_ONLY])
 # A program of BOTH_STORES runs twice: on a database file, and as name_server on a
 # throwaway PostgreSQL cluster that the tests pg_cluster_start and pg_cluster_stop make
-# and remove around every test that needs it.
+# and remove around every test that needs it; one of SERVER_ONLY runs only as name_server.
 function(tavu_add_test name)
-  cmake_parse_arguments(T "BOTH_STORES" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "BOTH_STORES;SERVER_ONLY" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE tavu_testsupport ${T_LIBS} Qt6::Test)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    TIMEOUT 300
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
-  if(T_BOTH_STORES)
+  if(NOT T_SERVER_ONLY)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+      TIMEOUT 300
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  endif()
+  if(T_BOTH_STORES OR T_SERVER_ONLY)
     tavu_add_server_test(${name}_server ${name})
   endif()
 endfunction()

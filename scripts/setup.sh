@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs every Debian package the build, the tests and the program need: the
+# Installs every Debian package the build, the tests and the program need: the test
+# command checks the code's format with clang-format; the
 # icon's sizes are rendered with rsvg-convert; CPack's Debian package needs file and
 # dpkg-shlibdeps; the package's test validates what it installs; the tests of the
 # printed reports read their PDFs with pdftotext; registers on a server need Qt's
@@ -9,7 +10,7 @@
 # Quiet and quick when everything is there already.
 set -eu
 
-packages="g++ make cmake ccache qt6-base-dev libqt6sql6-sqlite libsqlite3-dev
+packages="g++ make cmake ccache clang-format qt6-base-dev libqt6sql6-sqlite libsqlite3-dev
 libicu-dev libsodium-dev libpq-dev fonts-thai-tlwg fontconfig xvfb xauth
 librsvg2-bin file dpkg-dev desktop-file-utils appstream poppler-utils
 libqt6sql6-psql postgresql postgresql-contrib"

@@ -16,7 +16,6 @@ NewDurableReceipt::NewDurableReceipt(ui::App& app)
                            .idPresent = text::receiptIdPresent,
                            .removeQuestion = text::removeReceiptLineQuestion,
                            .cancelQuestion = text::cancelReceiptQuestion,
-                           .removeLinesFirst = {}, // the cancel gives every line back
                            .cancel = Cancel::GiveBack,
                            .cancelCloses = false,
                            .closeBox = CloseBox::AskWhenStaged}),

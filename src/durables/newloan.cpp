@@ -18,7 +18,6 @@ NewLoan::NewLoan(ui::App& app)
                            .idPresent = text::loanIdPresent,
                            .removeQuestion = text::removeLoanLineQuestion,
                            .cancelQuestion = {},   // the cancel asks nothing
-                           .removeLinesFirst = {}, // and gives every line back
                            .cancel = Cancel::GiveBack}),
       m_ui(std::make_unique<Ui::new_bor_frm>()), m_store(app.db())
 {

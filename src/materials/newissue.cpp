@@ -21,7 +21,8 @@ NewIssue::NewIssue(ui::App& app)
                            .idPresent = text::issueIdPresent,
                            .removeQuestion = text::removeLineQuestion,
                            .cancelQuestion = QString(),
-                           .removeLinesFirst = text::removeLinesFirst}),
+                           .removeLinesFirst = text::removeLinesFirst,
+                           .header = Header::OnceAtStart}),
       m_ui(std::make_unique<Ui::new_pay_frm>()), m_store(app.db())
 {
     m_ui->setupUi(this);
@@ -47,13 +48,10 @@ NewIssue::~NewIssue() = default;
 // were left, after a save the saved issue's.
 void NewIssue::clearHeader()
 {
-    if (m_prepared)
-        return;
     for (QLineEdit* e :
          {m_ui->pay_id, m_ui->dept_id, m_ui->emp_id, m_ui->semp_id, m_ui->inv_id, m_ui->val})
         e->clear();
     m_ui->pay_date->setDateTime(QDateTime::currentDateTime());
-    m_prepared = true;
 }
 
 data::ListStatement NewIssue::stagedLines() { return m_store.stagedIssueLines(); }

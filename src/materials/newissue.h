@@ -44,7 +44,6 @@ private slots:
 private:
     std::unique_ptr<Ui::new_pay_frm> m_ui;
     MaterialStore m_store;
-    bool m_prepared = false;
     // what the save found: the department, the requester, the issuing officer
     QString m_departmentId;
     QString m_requesterId;

@@ -1,6 +1,5 @@
 #include "org/divisionnames.h"
 
-
 namespace org {
 
 namespace {

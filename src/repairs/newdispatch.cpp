@@ -19,9 +19,9 @@ NewDispatch::NewDispatch(ui::App& app)
                            .idPresent = text::dispatchIdPresent,
                            .removeQuestion = text::removeItemQuestion,
                            .cancelQuestion = text::removeItemQuestion,
-                           .removeLinesFirst = {}, // the cancel gives every line back
                            .cancel = Cancel::GiveBack,
-                           .closeBox = CloseBox::AskWhenStaged}),
+                           .closeBox = CloseBox::AskWhenStaged,
+                           .header = Header::OnceAtStart}),
       m_ui(std::make_unique<Ui::add_rep_frm>()), m_store(app.db()),
       m_jobs(app.db(), QStringLiteral("dep_query"), this)
 {
@@ -62,8 +62,6 @@ void NewDispatch::load()
 // The header is prepared once, at start: later openings show it as it was left.
 void NewDispatch::clearHeader()
 {
-    if (std::exchange(m_headerPrepared, true))
-        return;
     for (QLineEdit* e : {m_ui->rep_id, m_ui->dept_id, m_ui->comp_id, m_ui->dur_id})
         e->clear();
     m_ui->rep_des->clear();

@@ -52,7 +52,6 @@ private:
     std::unique_ptr<Ui::add_rep_frm> m_ui;
     RepairStore m_store;
     data::ListQuery m_jobs; // the staged jobs of the current item
-    bool m_headerPrepared = false;
     // what the save found
     QString m_departmentId;
     QString m_companyId;

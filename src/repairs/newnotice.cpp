@@ -18,9 +18,9 @@ NewNotice::NewNotice(ui::App& app)
                            .idPresent = text::noticeIdPresent,
                            .removeQuestion = text::removeItemQuestion,
                            .cancelQuestion = text::cancelNoticeQuestion,
-                           .removeLinesFirst = {}, // the cancel gives every line back
                            .cancel = Cancel::GiveBack,
-                           .closeBox = CloseBox::AskWhenStaged}),
+                           .closeBox = CloseBox::AskWhenStaged,
+                           .header = Header::OnceAtStart}),
       m_ui(std::make_unique<Ui::add_inform_frm>()), m_store(app.db())
 {
     m_ui->setupUi(this);
@@ -44,8 +44,6 @@ NewNotice::~NewNotice() = default;
 // The header is prepared once, at start: later openings show it as it was left.
 void NewNotice::clearHeader()
 {
-    if (std::exchange(m_headerPrepared, true))
-        return;
     m_ui->rep_id->clear();
     m_ui->emp_id->clear();
     m_ui->inform_date->setDate(QDate::currentDate());

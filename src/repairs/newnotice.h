@@ -43,7 +43,6 @@ private slots:
 private:
     std::unique_ptr<Ui::add_inform_frm> m_ui;
     RepairStore m_store;
-    bool m_headerPrepared = false;
     QString m_reporterId; // what the save found
 };
 

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 
+#include <utility>
+
 namespace ui {
 
 DocumentWindow::DocumentWindow(App& app, Rules rules)
@@ -25,7 +27,8 @@ void DocumentWindow::setLinesGrid(Grid* grid, const QList<Column>& columns,
 // earlier opening that was never saved (or a program that ended without saving).
 void DocumentWindow::load()
 {
-    clearHeader();
+    if (m_rules.header == Header::EachOpening || !std::exchange(m_headerCleared, true))
+        clearHeader();
     showStaged();
 }
 

@@ -40,15 +40,23 @@ public:
         // on Yes, gives everything back and closes
         AskWhenStaged,
     };
+    // When the header's boxes are emptied (and its date set).
+    enum class Header {
+        // at each opening: a new document each time
+        EachOpening,
+        // once, at start: later openings show the boxes as they were left
+        OnceAtStart,
+    };
     struct Rules {
-        QString fillAll;          // a header box is empty
-        QString idPresent;        // a document of the id is present already
-        QString removeQuestion;   // asked before a line is removed
-        QString cancelQuestion;   // asked before the cancel gives up ("" asks nothing)
-        QString removeLinesFirst; // the cancel's refusal while lines are staged
+        QString fillAll = {};          // a header box is empty
+        QString idPresent = {};        // a document of the id is present already
+        QString removeQuestion = {};   // asked before a line is removed
+        QString cancelQuestion = {};   // asked before the cancel gives up ("" asks nothing)
+        QString removeLinesFirst = {}; // the cancel's refusal while lines are staged
         Cancel cancel = Cancel::RefuseWhileStaged;
         bool cancelCloses = true; // whether the cancel button closes the window
         CloseBox closeBox = CloseBox::AsCancel;
+        Header header = Header::EachOpening;
     };
 
 protected:
@@ -60,7 +68,7 @@ protected:
     data::ListQuery& lines() { return m_lines; }
 
     // ---- what each window says
-    // Empties the header's boxes and sets its date, at each opening.
+    // Empties the header's boxes and sets its date (when, the rules say).
     virtual void clearHeader() = 0;
     // The statement listing the staged lines (each with its rowid).
     virtual data::ListStatement stagedLines() = 0;
@@ -100,6 +108,7 @@ private:
 
     Rules m_rules;
     data::ListQuery m_lines;
+    bool m_headerCleared = false;
 };
 
 } // namespace ui

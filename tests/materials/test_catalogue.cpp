@@ -1,8 +1,8 @@
 #include "data/sortkey.h"
 #include "data/values.h"
 #include "fixture.h"
-#include "tables.h"
 #include "materials/materialcatalogue.h"
+#include "tables.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 
 #include "data/sortkey.h"
 #include "fixture.h"
-#include "tables.h"
 #include "org/divisionpanel.h"
 #include "org/staffregister.h"
+#include "tables.h"
 #include "ui/charlimit.h"
 
 #include <QLineEdit>

@@ -252,8 +252,8 @@ int main(int argc, char* argv[])
         if (name == "dur_card_frm")
             app.get<reports::DurableCard>().showFor("NB2569A010000009001");
         if (name == "slip_frm")
-            app.get<reports::DocumentSlip>().showFor(
-                reports::DocumentSlip::Kind::MaterialReceipt, "R2569/001");
+            app.get<reports::DocumentSlip>().showFor(reports::DocumentSlip::Kind::MaterialReceipt,
+                                                     "R2569/001");
         ok = save(w, folder) && ok;
         w->hide();
     }

@@ -1,6 +1,8 @@
 #include "app/backupwindow.h"
 
+#include "app/copyfailure.h"
 #include "app/folderchooser.h"
+#include "app/texts.h"
 #include "data/database.h"
 
 #include "ui_backupwindow.h"
@@ -67,6 +69,11 @@ ui::FileCopyService::Result BackupWindow::backUpInto(const QString& folder, QStr
                      .arg(QDir::toNativeSeparators(folder));
         return Result::Failed;
     }
+    // A folder that cannot take the copy is said so before anything is written.
+    if (const QString problem = folderProblem(folder, database.size()); !problem.isEmpty()) {
+        *error = failureText(text::backupFailed, problem, {});
+        return Result::Failed;
+    }
     const QString target = QDir(folder).filePath(database.fileName());
     if (QFileInfo::exists(target) && !files.replace(target))
         return Result::Aborted;
@@ -91,6 +98,8 @@ ui::FileCopyService::Result BackupWindow::backUpInto(const QString& folder, QStr
     } // an unfinished copy is closed here
     if (result == Result::Copied && !ui::moveOver(part, target, error))
         result = Result::Failed;
+    if (result == Result::Failed)
+        *error = failureText(text::backupFailed, writeFailure(folder, database.size()), *error);
     if (result != Result::Copied) {
         QFile::remove(part);
         QFile::remove(part + QStringLiteral("-journal"));

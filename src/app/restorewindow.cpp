@@ -1,6 +1,8 @@
 #include "app/restorewindow.h"
 
+#include "app/copyfailure.h"
 #include "app/folderchooser.h"
+#include "app/texts.h"
 #include "data/database.h"
 #include "data/listquery.h"
 
@@ -89,10 +91,15 @@ void RestoreWindow::restore()
 
 // The chosen copy is brought beside the database and checked there, so what takes the
 // database's place is exactly what was checked; the database is replaced in one step.
+// A copy made while a program was writing to it has that write's journal beside it: the
+// journal comes along, and the unfinished write is taken back on the program's own copy
+// (the chosen file and its journal are only read), so the database put in place is the
+// one of the last commit and never half of a write.
 ui::FileCopyService::Result RestoreWindow::replaceDatabase(const QString& chosen, QString* error)
 {
     using Result = ui::FileCopyService::Result;
     const QString database = m_app.databasePath();
+    const QString dataFolder = QFileInfo(database).absolutePath();
     const QFileInfo source(chosen);
     if (chosen.trimmed().isEmpty()) {
         *error = QStringLiteral("ไม่ได้เลือกแฟ้มที่จะเรียกคืน");
@@ -106,20 +113,47 @@ ui::FileCopyService::Result RestoreWindow::replaceDatabase(const QString& chosen
         *error = QStringLiteral("แฟ้ม %1 คือฐานข้อมูลที่ใช้งานอยู่").arg(QDir::toNativeSeparators(chosen));
         return Result::Failed;
     }
+    // The folder takes the copy, its journal and the safety copy of the database while
+    // the database is still there; the next start could not open one in a read-only
+    // folder.
+    const QString journal = chosen + QStringLiteral("-journal");
+    const qint64 room = source.size() + QFileInfo(journal).size() + QFileInfo(database).size();
+    if (const QString problem = folderProblem(dataFolder, room); !problem.isEmpty()) {
+        *error = failureText(text::restoreFailed, problem, {});
+        return Result::Failed;
+    }
     if (!m_app.files().replace(database))
         return Result::Aborted;
 
     const QString incoming = ui::partFileOf(database);
-    Result result = m_app.files().copyFile(chosen, incoming, error);
+    const QString incomingJournal = incoming + QStringLiteral("-journal");
+    // A journal left from an earlier attempt would be played back into the new copy.
+    Result result = Result::Failed;
+    if (!ui::removeFile(incomingJournal, error)) {
+        *error = failureText(text::restoreFailed, writeFailure(dataFolder, 0), *error);
+    } else {
+        result = m_app.files().copyFile(chosen, incoming, error);
+        if (result == Result::Failed)
+            *error = failureText(text::restoreFailed, copyFailure(chosen, dataFolder), *error);
+    }
+    if (result == Result::Copied && QFileInfo::exists(journal)) {
+        result = m_app.files().copyFile(journal, incomingJournal, error);
+        if (result == Result::Failed)
+            *error = failureText(text::restoreFailed, copyFailure(journal, dataFolder), *error);
+    }
     if (result == Result::Copied) {
-        *error = data::databaseFileProblem(incoming, true, chosen);
+        *error = data::takeBackUnfinishedWrite(incoming, chosen);
+        if (error->isEmpty())
+            *error = data::databaseFileProblem(incoming, true, chosen);
         if (!error->isEmpty())
             result = Result::Failed;
     }
     if (result == Result::Copied)
         result = putInPlace(incoming, error);
-    if (result != Result::Copied)
+    if (result != Result::Copied) {
         QFile::remove(incoming);
+        QFile::remove(incomingJournal);
+    }
     return result;
 }
 
@@ -133,13 +167,17 @@ ui::FileCopyService::Result RestoreWindow::putInPlace(const QString& incoming, Q
         *error = m_app.databaseError();
         return Result::Failed;
     }
+    const QString dataFolder = QFileInfo(database).absolutePath();
     const QString safety = database + QStringLiteral(".old");
     const QString safetyPart = ui::partFileOf(safety);
     Result result = m_app.files().copyFile(database, safetyPart, error);
-    if (result == Result::Copied && !ui::moveOver(safetyPart, safety, error))
+    if (result == Result::Failed)
+        *error = failureText(text::restoreFailed, copyFailure(database, dataFolder), *error);
+    if (result == Result::Copied &&
+        (!ui::moveOver(safetyPart, safety, error) || !ui::moveOver(incoming, database, error))) {
+        *error = failureText(text::restoreFailed, writeFailure(dataFolder, 0), *error);
         result = Result::Failed;
-    if (result == Result::Copied && !ui::moveOver(incoming, database, error))
-        result = Result::Failed;
+    }
     if (result == Result::Copied)
         return result;
 

@@ -50,6 +50,23 @@ bool hasSqliteHeader(const QString& path)
     return f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
+// Whether the journal beside the file holds a write to take back. The engine plays a
+// journal back only when its first byte is set: one that is empty, or whose header was
+// zeroed as its write ended (a kill at that moment leaves it so), holds nothing. One that
+// cannot be read is taken as holding a write.
+bool hotJournal(const QString& path)
+{
+    QFile journal(path + QStringLiteral("-journal"));
+    if (!journal.exists())
+        return false;
+    if (!journal.open(QIODevice::ReadOnly))
+        return true;
+    if (journal.size() == 0)
+        return false;
+    char first = 0;
+    return !journal.getChar(&first) || first != 0;
+}
+
 int pragmaInt(QSqlDatabase& db, const char* pragma, bool* ok, QString* error)
 {
     QSqlQuery q(db);
@@ -337,8 +354,7 @@ QString fileProblem(const QString& path, bool fullCheck, const QString& shownAs,
 // behind is played back first, as any SQLite tool would do on opening the file.
 void takeBackInterruptedWrite(const QString& path)
 {
-    const QFileInfo journal(path + QStringLiteral("-journal"));
-    if (!journal.exists() || journal.size() == 0 || !hasSqliteHeader(path) || !writable(path))
+    if (!hotJournal(path) || !hasSqliteHeader(path) || !writable(path))
         return;
     sqlite3* h = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE, nullptr) ==
@@ -353,6 +369,35 @@ QString databaseFileProblem(const QString& path, bool fullCheck, const QString& 
 {
     int version = 0;
     return fileProblem(path, fullCheck, shownAs, &version);
+}
+
+QString takeBackUnfinishedWrite(const QString& path, const QString& shownAs)
+{
+    const QString journal = path + QStringLiteral("-journal");
+    const QString shown = (shownAs.isEmpty() ? path : shownAs) + QStringLiteral("-journal");
+    QString engineError;
+    if (hotJournal(path)) {
+        // Opened to write, the engine plays the journal back before it reads anything.
+        sqlite3* h = nullptr;
+        int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE,
+                                 nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(h, "select count(*) from sqlite_schema", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            engineError = QString::fromUtf8(h ? sqlite3_errmsg(h) : sqlite3_errstr(rc));
+        sqlite3_close(h);
+    }
+    if (hotJournal(path)) {
+        QString refusal = QStringLiteral("แฟ้ม %1 มีการบันทึกข้อมูลที่ยังไม่เสร็จค้างอยู่ "
+                                         "ซึ่งโปรแกรมไม่สามารถยกเลิกได้ จึงไม่สามารถใช้แฟ้มนี้ได้ "
+                                         "กรุณาใช้แฟ้มสำรองชุดอื่น")
+                              .arg(native(shown));
+        if (!engineError.isEmpty())
+            refusal += QStringLiteral(" (%1)").arg(engineError);
+        return refusal;
+    }
+    QFile::remove(journal);
+    return {};
 }
 
 bool Database::openChecked(const QString& path)
@@ -419,15 +464,18 @@ bool Database::close()
         return false;
     }
     db.close();
-    // With no transaction open the engine removes its journal; one left behind holds
-    // changes that only an opening can take back.
-    if (QFileInfo::exists(m_path + QStringLiteral("-journal"))) {
-        const QString left =
-            QStringLiteral("แฟ้ม %1 ยังค้างอยู่").arg(native(m_path + QStringLiteral("-journal")));
+    // With no transaction open the engine removes its journal; one left behind holding a
+    // write can be taken back only by an opening. One that holds nothing (an earlier run
+    // was killed as its write ended) is removed: the engine passes over it, and it must
+    // not lie beside a file put in this one's place.
+    const QString journal = m_path + QStringLiteral("-journal");
+    if (hotJournal(m_path)) {
+        const QString left = QStringLiteral("แฟ้ม %1 ยังค้างอยู่").arg(native(journal));
         reopen();
         m_error = left;
         return false;
     }
+    QFile::remove(journal);
     return true;
 }
 

@@ -100,6 +100,13 @@ struct ServerAddress {
 QString databaseFileProblem(const QString& path, bool fullCheck = false,
                             const QString& shownAs = {});
 
+// Takes back the write a program left unfinished in a copy of a database that the caller
+// owns, its journal beside it under the engine's name for it (path + "-journal"), as the
+// engine does when it opens the file: the copy then holds the database as it stood at its
+// last commit, and no journal is left. "" when no unfinished write is left, why not (in
+// Thai, naming the journal as shownAs's) otherwise.
+QString takeBackUnfinishedWrite(const QString& path, const QString& shownAs = {});
+
 // A copy of an open database, written page by page into a new file while the program goes
 // on using the connection: what the copy holds is the database as it stands when the
 // last step ends. Made only while no transaction is open. A copy that did not finish

@@ -17,6 +17,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using testing::Fixture;
@@ -94,6 +96,75 @@ QString folderNoOneWrites(const QTemporaryDir& dir)
     return dir.path();
 }
 
+// Whether a failure's box starts with the office's Thai (an engine's English may follow).
+bool saidInThai(const QString& text)
+{
+    return !text.isEmpty() && text.front() >= QChar(0x0E01) && text.front() <= QChar(0x0E5B);
+}
+
+void checkSaidInThai(const QStringList& failures)
+{
+    for (const QString& f : failures)
+        QVERIFY2(saidInThai(f), qPrintable(f));
+}
+
+// Files this program writes stop at the given size, as on a drive that takes no larger
+// file; a write past it fails instead of ending the program.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_old;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// Opens the restore window on the folder, chooses its only file and answers Yes to the
+// question before the database is replaced.
+void restoreFrom(Fixture& fx, const QString& folder)
+{
+    fx.click("main_frm/rollback_btn");
+    chooseFolder(fx, "rollback_frm", folder);
+    auto* list = fx.widget<QListWidget>("rollback_frm/file_list");
+    QCOMPARE(list->count(), 1);
+    list->setCurrentRow(0);
+    fx.files.answerReplace(true);
+    fx.click("rollback_frm/sav_btn");
+}
+
+// Repair lines whose price is below zero, read from a file with no journal beside it.
+int negativePrices(const QString& path)
+{
+    int found = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "alone");
+        db.setDatabaseName(path);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec("select count(*) from durablerepair3 where price < 0") && q.next())
+                found = q.value(0).toInt();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("alone");
+    return found;
+}
+
 void backUpInto(Fixture& fx, const QString& folder, const QString& drive = {})
 {
     fx.click("main_frm/back_up");
@@ -103,10 +174,14 @@ void backUpInto(Fixture& fx, const QString& folder, const QString& drive = {})
 
 enum class Chosen { Backup, WalBackup, TextFile, OtherProgram, CutShort, Database, None };
 
+// What goes wrong between the choice of a folder or file and the click that copies.
+enum class Fault { ReadOnlyFolder, FolderGone, FileGone, UnreadableFile, SizeLimit };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Chosen)
 Q_DECLARE_METATYPE(Result)
+Q_DECLARE_METATYPE(Fault)
 
 class TestBackup : public QObject {
     Q_OBJECT
@@ -121,6 +196,10 @@ private slots:
     void restore_data();
     void restore();
     void fileListAndCancel();
+    void unfinishedWriteTakenBack();
+    void emptyJournalDoesNotBlock();
+    void failuresSaidInThai_data();
+    void failuresSaidInThai();
 };
 
 // The copy is a whole database of this program holding the rows written just before,
@@ -213,6 +292,7 @@ void TestBackup::copyAlreadyThere()
     TAVU_CHECK_BOXES(fx);
     QVERIFY(fx.files.leftOver().isEmpty());
     QCOMPARE(fx.files.failures.size(), failureShown ? 1 : 0);
+    checkSaidInThai(fx.files.failures);
     QCOMPARE(fx.files.copies.size(), yes ? 1 : 0);
     if (stop != Result::Copied)
         QCOMPARE(fx.files.copies[0].result, stop); // stopped with more still to copy
@@ -234,6 +314,7 @@ void TestBackup::unwritableFolder()
     QCOMPARE(fx.msg.takeInfo(), cancelled);
     TAVU_CHECK_BOXES(fx);
     QCOMPARE(fx.files.failures.size(), 1);
+    checkSaidInThai(fx.files.failures);
     QVERIFY(!fx.window("backup_frm")->isVisible());
     QVERIFY(!QFileInfo::exists(QDir(folder).filePath("tavu2004.mdb")));
     QCOMPARE(leftovers(folder), QStringList{});
@@ -413,6 +494,7 @@ void TestBackup::restore()
     QVERIFY(fx.files.leftOver().isEmpty());
     QCOMPARE(fx.files.questions, answer >= 0 ? QStringList{fx.dbPath()} : QStringList{});
     QCOMPARE(fx.files.failures.size(), failureShown ? 1 : 0);
+    checkSaidInThai(fx.files.failures);
     if (stopRun > 0)
         QCOMPARE(fx.files.copies.value(stopRun - 1).result, stop); // stopped with more to copy
     QCOMPARE(fx.ended, replaced);
@@ -478,6 +560,188 @@ void TestBackup::fileListAndCancel()
     QCOMPARE(list->count(), 0);
     QCOMPARE(fx.text("rollback_frm/file_text"), QString());
     TAVU_CHECK_BOXES(fx);
+}
+
+// A backup copied, with its journal, while a program was writing to the database: the
+// file holds part of an update that never committed, the journal the pages as they were.
+// What takes the database's place is the database of the last commit, and the chosen
+// file and journal stay as they were.
+void TestBackup::unfinishedWriteTakenBack()
+{
+    Fixture fx;
+    fill(fx);
+    QTemporaryDir writing, folder;
+    const QString live = writing.filePath("tavu2004.mdb");
+    const QString file = folder.filePath("tavu2004.mdb");
+    const QString journal = file + "-journal";
+    QVERIFY(QFile::copy(fx.dbPath(), live));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "writer");
+        db.setDatabaseName(live);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        // With a cache of a page or two, the update goes to the file before its commit.
+        QVERIFY(q.exec("pragma cache_size=2"));
+        QVERIFY(db.transaction());
+        QVERIFY(q.exec("update durablerepair3 set price = -price"));
+        QVERIFY(QFile::copy(live, file));
+        QVERIFY(QFile::copy(live + "-journal", journal));
+        QVERIFY(db.rollback());
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("writer");
+    // Taken without its journal, the copy would hold part of the update.
+    QVERIFY(QFile::copy(file, writing.filePath("alone.mdb")));
+    const int halfWritten = negativePrices(writing.filePath("alone.mdb"));
+    QVERIFY2(halfWritten > 0 && halfWritten < 2000, qPrintable(QString::number(halfWritten)));
+    QVERIFY(QFileInfo(journal).size() > 0);
+    const QByteArray fileBytes = bytes(file);
+    const QByteArray journalBytes = bytes(journal);
+
+    restoreFrom(fx, folder.path());
+
+    QCOMPARE(fx.msg.takeInfo(), restartText);
+    TAVU_CHECK_BOXES(fx);
+    QCOMPARE(fx.files.failures, QStringList{});
+    QVERIFY(fx.ended);
+    QCOMPARE(bytes(file), fileBytes);
+    QCOMPARE(bytes(journal), journalBytes);
+    QCOMPARE(leftovers(QFileInfo(fx.dbPath()).absolutePath()), QStringList{});
+    fx.ended = false;
+    QVERIFY(fx.start());
+    QCOMPARE(fx.count("durablerepair3"), 2000);
+    QCOMPARE(fx.count("durablerepair3", "price < 0"), 0);
+    QCOMPARE(data::databaseFileProblem(fx.dbPath(), true), QString());
+}
+
+// A journal beside the database that holds nothing to take back (a program killed as a
+// write ended leaves its header zeroed) does not keep a backup from being restored.
+void TestBackup::emptyJournalDoesNotBlock()
+{
+    Fixture fx;
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(fx.dbPath(), folder.filePath("tavu2004.mdb")));
+    const QString journal = fx.dbPath() + "-journal";
+    {
+        // The engine zeroes the journal's header when a write of this mode commits.
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other");
+        db.setDatabaseName(fx.dbPath());
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("pragma journal_mode=persist"));
+        QVERIFY(q.exec("insert into company(compid, compname) values('0009', 'x')"));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("other");
+    QVERIFY(QFileInfo(journal).size() > 0);
+    QCOMPARE(bytes(journal).left(28), QByteArray(28, '\0'));
+
+    restoreFrom(fx, folder.path());
+
+    QCOMPARE(fx.msg.takeInfo(), restartText);
+    TAVU_CHECK_BOXES(fx);
+    QCOMPARE(fx.files.failures, QStringList{});
+    QVERIFY(fx.ended);
+    QVERIFY(!QFileInfo::exists(journal));
+    fx.ended = false;
+    QVERIFY(fx.start());
+    QCOMPARE(fx.count("company", "compid = ?", {"0009"}), 0);
+}
+
+void TestBackup::failuresSaidInThai_data()
+{
+    QTest::addColumn<bool>("restoring");
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("reason");   // a part of the reason the box gives
+    QTest::addColumn<bool>("engineWords"); // the system's words follow for the administrator
+    QTest::newRow("backup: read-only folder")
+        << false << Fault::ReadOnlyFolder << "เปิดให้อ่านได้อย่างเดียว" << false;
+    QTest::newRow("backup: folder gone") << false << Fault::FolderGone << "ไม่พบโฟลเดอร์" << false;
+    QTest::newRow("backup: file size limit")
+        << false << Fault::SizeLimit << "เขียนแฟ้มลงในโฟลเดอร์" << true;
+    QTest::newRow("restore: read-only data folder")
+        << true << Fault::ReadOnlyFolder << "เปิดให้อ่านได้อย่างเดียว" << false;
+    QTest::newRow("restore: file gone") << true << Fault::FileGone << "ไม่พบแฟ้ม" << false;
+    QTest::newRow("restore: file unreadable")
+        << true << Fault::UnreadableFile << "ไม่มีสิทธิ์อ่านแฟ้ม" << true;
+    QTest::newRow("restore: file size limit") << true << Fault::SizeLimit << "คัดลอกแฟ้ม" << true;
+}
+
+// Each failure a user can meet says in Thai what happened and what to do, the system's
+// words after it; nothing is left behind and the database stays as it was, open.
+void TestBackup::failuresSaidInThai()
+{
+    QFETCH(bool, restoring);
+    QFETCH(Fault, fault);
+    QFETCH(QString, reason);
+    QFETCH(bool, engineWords);
+    if (fault == Fault::UnreadableFile && ::geteuid() == 0)
+        QSKIP("no file mode keeps this user from reading a file");
+    Fixture fx;
+    fill(fx);
+    QTemporaryDir folder;
+    const QString dataFolder = QFileInfo(fx.dbPath()).absolutePath();
+    const QString file = folder.filePath("tavu2004.mdb");
+    if (restoring)
+        QVERIFY(QFile::copy(fx.dbPath(), file));
+    const QByteArray before = bytes(fx.dbPath());
+    const QString window = restoring ? "rollback_frm" : "backup_frm";
+    fx.click(restoring ? "main_frm/rollback_btn" : "main_frm/back_up");
+    chooseFolder(fx, window, folder.path());
+    if (restoring)
+        fx.widget<QListWidget>("rollback_frm/file_list")->setCurrentRow(0);
+
+    const QString locked = restoring ? dataFolder : folder.path();
+    const auto permissions = QFile::permissions(locked);
+    switch (fault) {
+    case Fault::ReadOnlyFolder:
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        break;
+    case Fault::FolderGone:
+        QVERIFY(QDir(folder.path()).removeRecursively());
+        break;
+    case Fault::FileGone:
+        QVERIFY(QFile::remove(file));
+        break;
+    case Fault::UnreadableFile:
+        QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+        break;
+    case Fault::SizeLimit:
+        break;
+    }
+    // Past the checks of the folder and the file, the restore asks before it replaces.
+    if (restoring && (fault == Fault::SizeLimit || fault == Fault::UnreadableFile))
+        fx.files.answerReplace(true);
+    {
+        FileSizeLimit limit(fault == Fault::SizeLimit ? 1024 * 1024 : RLIM_INFINITY);
+        fx.click(window + "/sav_btn");
+    }
+    QFile::setPermissions(locked, permissions);
+
+    if (restoring)
+        QCOMPARE(fx.msg.takeInfo(), restartText);
+    QCOMPARE(fx.msg.takeInfo(), cancelled);
+    TAVU_CHECK_BOXES(fx);
+    QVERIFY(fx.files.leftOver().isEmpty());
+    QCOMPARE(fx.files.failures.size(), 1);
+    const QString shown = fx.files.failures.first();
+    QVERIFY2(saidInThai(shown), qPrintable(shown));
+    QVERIFY2(shown.contains(reason), qPrintable(shown));
+    const QString details = "รายละเอียดสำหรับผู้ดูแลระบบ: ";
+    const qsizetype at = shown.indexOf(details);
+    QVERIFY2((at > 0) == engineWords, qPrintable(shown));
+    if (engineWords)
+        QVERIFY2(shown.size() > at + details.size(), qPrintable(shown));
+
+    QVERIFY(!fx.ended);
+    QCOMPARE(bytes(fx.dbPath()), before);
+    QCOMPARE(leftovers(dataFolder), QStringList{});
+    QCOMPARE(leftovers(folder.path()), QStringList{});
+    if (!restoring)
+        QVERIFY(!QFileInfo::exists(file));
+    QCOMPARE(fx.count("durablerepair3"), 2000);
 }
 
 QTEST_MAIN(TestBackup)

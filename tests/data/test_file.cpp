@@ -149,6 +149,8 @@ private slots:
     void readOnlyRefusedUntouched();
     void damagedFileCalledDamaged();
     void interruptedWriteTakenBack();
+    void journalLeftAtClose_data();
+    void journalLeftAtClose();
     void passwordHashes();
     void version2FileGetsNameSearch();
     void shellWorksWithNameSearch();
@@ -410,6 +412,65 @@ void TestFile::interruptedWriteTakenBack()
     QVERIFY(q.exec("pragma integrity_check") && q.next());
     QCOMPARE(q.value(0).toString(), QString("ok"));
     QVERIFY(!QFile::exists(path + "-journal"));
+}
+
+void TestFile::journalLeftAtClose_data()
+{
+    QTest::addColumn<QString>("left"); // how the journal beside the file was left
+    QTest::addColumn<bool>("holdsWrite");
+    QTest::newRow("emptied") << "truncate" << false;
+    QTest::newRow("header zeroed") << "persist" << false;
+    QTest::newRow("a write killed midway") << "kill" << true;
+}
+
+// Closing the file (to copy or replace it) stops only at a journal that holds a write to
+// take back: the file is opened again, which takes the write back, and the next closing
+// works. A journal that holds nothing is removed.
+void TestFile::journalLeftAtClose()
+{
+    QFETCH(QString, left);
+    QFETCH(bool, holdsWrite);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tavu2004.mdb");
+    const QString journal = path + "-journal";
+    data::Database db("closing");
+    QVERIFY2(db.open(path), qPrintable(db.error()));
+    if (holdsWrite) {
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            PlainSqlite writer(path);
+            writer.exec("pragma cache_size=2; begin; with recursive n(i) as (select 1 union all "
+                        "select i + 1 from n where i < 3000) insert into company(compname) "
+                        "select 'บริษัท ' || i from n");
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        const QByteArray held = contentOf(journal);
+        QVERIFY(!held.isEmpty() && held.front() != '\0');
+    } else {
+        PlainSqlite other(path);
+        QCOMPARE(other.exec(QStringLiteral("pragma journal_mode=%1; insert into company(compname) "
+                                           "values('บริษัท ก')")
+                                .arg(left)),
+                 QString());
+    }
+    QVERIFY(QFile::exists(journal));
+
+    QCOMPARE(db.close(), !holdsWrite);
+    if (holdsWrite) {
+        QVERIFY2(db.error().contains("ยังค้างอยู่"), qPrintable(db.error()));
+        QVERIFY(db.isOpen());
+        QSqlQuery q(db.connection());
+        QVERIFY(q.exec("select count(*) from company") && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+        q.finish();
+        QVERIFY2(db.close(), qPrintable(db.error()));
+    }
+    QVERIFY(!db.isOpen());
+    QVERIFY(!QFile::exists(journal));
+    QVERIFY2(db.reopen(), qPrintable(db.error()));
 }
 
 void TestFile::passwordHashes()

@@ -70,7 +70,8 @@ ui::FileCopyService::Result BackupWindow::backUpInto(const QString& folder, QStr
         return Result::Failed;
     }
     // A folder that cannot take the copy is said so before anything is written.
-    if (const QString problem = folderProblem(folder, database.size()); !problem.isEmpty()) {
+    if (const QString problem = folderProblem(folder, database.size(), Folder::Chosen);
+        !problem.isEmpty()) {
         *error = failureText(text::backupFailed, problem, {});
         return Result::Failed;
     }
@@ -99,7 +100,8 @@ ui::FileCopyService::Result BackupWindow::backUpInto(const QString& folder, QStr
     if (result == Result::Copied && !ui::moveOver(part, target, error))
         result = Result::Failed;
     if (result == Result::Failed)
-        *error = failureText(text::backupFailed, writeFailure(folder, database.size()), *error);
+        *error = failureText(text::backupFailed,
+                             writeFailure(folder, database.size(), Folder::Chosen), *error);
     if (result != Result::Copied) {
         QFile::remove(part);
         QFile::remove(part + QStringLiteral("-journal"));

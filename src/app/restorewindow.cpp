@@ -106,7 +106,7 @@ ui::FileCopyService::Result RestoreWindow::replaceDatabase(const QString& chosen
         return Result::Failed;
     }
     if (!source.isFile()) {
-        *error = QStringLiteral("ไม่พบแฟ้ม %1").arg(QDir::toNativeSeparators(chosen));
+        *error = text::fileGone.arg(QDir::toNativeSeparators(chosen));
         return Result::Failed;
     }
     if (source.canonicalFilePath() == QFileInfo(database).canonicalFilePath()) {
@@ -118,7 +118,8 @@ ui::FileCopyService::Result RestoreWindow::replaceDatabase(const QString& chosen
     // folder.
     const QString journal = chosen + QStringLiteral("-journal");
     const qint64 room = source.size() + QFileInfo(journal).size() + QFileInfo(database).size();
-    if (const QString problem = folderProblem(dataFolder, room); !problem.isEmpty()) {
+    if (const QString problem = folderProblem(dataFolder, room, Folder::OfDatabase);
+        !problem.isEmpty()) {
         *error = failureText(text::restoreFailed, problem, {});
         return Result::Failed;
     }
@@ -130,16 +131,19 @@ ui::FileCopyService::Result RestoreWindow::replaceDatabase(const QString& chosen
     // A journal left from an earlier attempt would be played back into the new copy.
     Result result = Result::Failed;
     if (!ui::removeFile(incomingJournal, error)) {
-        *error = failureText(text::restoreFailed, writeFailure(dataFolder, 0), *error);
+        *error = failureText(text::restoreFailed, writeFailure(dataFolder, 0, Folder::OfDatabase),
+                             *error);
     } else {
         result = m_app.files().copyFile(chosen, incoming, error);
         if (result == Result::Failed)
-            *error = failureText(text::restoreFailed, copyFailure(chosen, dataFolder), *error);
+            *error = failureText(text::restoreFailed,
+                                 copyFailure(chosen, dataFolder, Folder::OfDatabase), *error);
     }
     if (result == Result::Copied && QFileInfo::exists(journal)) {
         result = m_app.files().copyFile(journal, incomingJournal, error);
         if (result == Result::Failed)
-            *error = failureText(text::restoreFailed, copyFailure(journal, dataFolder), *error);
+            *error = failureText(text::restoreFailed,
+                                 copyFailure(journal, dataFolder, Folder::OfDatabase), *error);
     }
     if (result == Result::Copied) {
         *error = data::takeBackUnfinishedWrite(incoming, chosen);
@@ -172,10 +176,12 @@ ui::FileCopyService::Result RestoreWindow::putInPlace(const QString& incoming, Q
     const QString safetyPart = ui::partFileOf(safety);
     Result result = m_app.files().copyFile(database, safetyPart, error);
     if (result == Result::Failed)
-        *error = failureText(text::restoreFailed, copyFailure(database, dataFolder), *error);
+        *error = failureText(text::restoreFailed,
+                             copyFailure(database, dataFolder, Folder::OfDatabase), *error);
     if (result == Result::Copied &&
         (!ui::moveOver(safetyPart, safety, error) || !ui::moveOver(incoming, database, error))) {
-        *error = failureText(text::restoreFailed, writeFailure(dataFolder, 0), *error);
+        *error = failureText(text::restoreFailed, writeFailure(dataFolder, 0, Folder::OfDatabase),
+                             *error);
         result = Result::Failed;
     }
     if (result == Result::Copied)

@@ -167,7 +167,7 @@ void takeTurn(Query& q, const QString& what)
 QString nameRefusal(Query& q, const QString& name, const QString& empty, const QString& tooLong,
                     const QString& present, const QString& presentSql, const QVariantList& values)
 {
-    if (name.trimmed().isEmpty())
+    if (cleanText(name).isEmpty())
         return empty;
     if (charCount(name) > 30)
         return tooLong;

@@ -26,7 +26,16 @@ QString displayText(const QVariant& value, const QString& field);
 qint64 wholeNumber(const QString& text);
 // Decimal with "." as the point. Throws InvalidNumber otherwise.
 double decimalNumber(const QString& text);
-// As decimalNumber, but an empty text is 0.
+// An amount typed by a user: a price, an area, a length, a size. Beyond being a decimal it
+// must be what the office can mean and what is kept exactly: not negative, at most
+// maxAmount, and at most 15 significant digits (a double holds 15 exactly, so the value
+// shows again as typed). Below the range of normal doubles nothing is held exactly either
+// (4.9e-324 reads back as 4.94065645841247e-324), so such a value is refused too. Sums of
+// such amounts over any document or report stay far from overflowing. Throws
+// InvalidNumber naming the text otherwise.
+double amount(const QString& text);
+inline constexpr double maxAmount = 999999999999.99;
+// As amount, but an empty text is 0.
 double amountOrZero(const QString& text);
 // A computed amount (a line total, a tax, a sum), which must be finite: a huge typed
 // price times a quantity overflows to infinity. Throws InvalidNumber naming the typed
@@ -43,6 +52,14 @@ QString likeContaining(QString key);
 // nameSearchMinimum characters (code points) have no trigram to look up.
 QString ftsPhrase(const QString& key);
 inline constexpr int nameSearchMinimum = 3;
+
+// A typed name (or any typed text) as it is checked and stored: control characters are
+// taken out (a tab or a line break becomes a space), then blanks and invisible characters
+// (zero-width spaces, joiners, byte-order marks, fillers and the other format
+// characters) are trimmed from both ends. A name made only of such characters is empty.
+// Invisible characters between visible ones stay: Thai text uses them to mark word
+// breaks, and emoji sequences need their joiners.
+QString cleanText(const QString& text);
 
 // Characters as the office counts them: every consonant, vowel sign and tone mark is one.
 int charCount(const QString& text);

@@ -187,7 +187,7 @@ void DurableRegister::renumberItem()
         return; // no item to give another number
     const QString old = m_items.field(QStringLiteral("durid"));
     const QString number =
-        m_app.msg().input(text::renumberCaption, text::renumberPrompt, old).trimmed();
+        data::cleanText(m_app.msg().input(text::renumberCaption, text::renumberPrompt, old));
     if (number.isEmpty() || number == old)
         return; // Cancel, an empty answer or the same number: nothing to change
     m_app.handle([&] {
@@ -220,11 +220,12 @@ bool DurableRegister::postPane(bool* wrote)
     m_app.handle([&] {
         ModelChange change;
         for (ui::BoundEdit* box : changed) {
-            const QString typed = box->text().trimmed();
             if (box == m_ui->price) {
-                change.price = data::amountOrZero(typed); // an empty price is 0.00
+                // an empty price is 0.00
+                change.price = data::amountOrZero(box->text().trimmed());
                 continue;
             }
+            const QString typed = data::cleanText(box->text());
             if (typed.isEmpty()) {
                 m_app.msg().info(text::fillAll);
                 return;

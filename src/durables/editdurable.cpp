@@ -61,9 +61,9 @@ void EditDurable::typeChanged()
 void EditDurable::save()
 {
     DurableEntry model = m_ui->fields->entry();
-    model.serial = model.serial.trimmed();
-    model.name = model.name.trimmed();
-    model.unit = model.unit.trimmed();
+    model.serial = data::cleanText(model.serial);
+    model.name = data::cleanText(model.name);
+    model.unit = data::cleanText(model.unit);
     if (model.name.isEmpty() || model.serial.isEmpty() || model.unit.isEmpty() ||
         m_groupId.isEmpty() || m_typeId.isEmpty()) {
         m_app.msg().info(text::fillAll);

@@ -48,10 +48,10 @@ void NewDurable::typeChanged()
 void NewDurable::save()
 {
     DurableEntry model = m_ui->fields->entry();
-    model.serial = model.serial.trimmed();
-    model.name = model.name.trimmed();
+    model.serial = data::cleanText(model.serial);
+    model.name = data::cleanText(model.name);
     model.price = model.price.trimmed();
-    model.unit = model.unit.trimmed();
+    model.unit = data::cleanText(model.unit);
     if (model.name.isEmpty() || model.serial.isEmpty() || model.price.isEmpty() ||
         model.unit.isEmpty() || m_groupId.isEmpty() || m_typeId.isEmpty()) {
         m_app.msg().info(text::fillAll);
@@ -60,7 +60,7 @@ void NewDurable::save()
     // On a group or type another program deleted, the window closes; the lists show it gone.
     const auto whenGone = [this] { closeWindow(); };
     m_app.handle(whenGone, [&] {
-        const double price = data::decimalNumber(model.price);
+        const double price = data::amount(model.price);
         if (m_store.serialTaken(model.serial)) {
             m_app.msg().info(text::serialTaken);
             return;

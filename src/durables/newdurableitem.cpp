@@ -1,5 +1,6 @@
 #include "durables/newdurableitem.h"
 
+#include "data/values.h"
 #include "durables/durablelookups.h"
 #include "durables/durableregister.h"
 #include "durables/itemstatus.h"
@@ -64,7 +65,7 @@ void NewDurableItem::save()
 {
     const int chosen = m_ui->status_cbx->currentIndex();
     const int status = chosen < 0 ? int(Free) : chosen + 1;
-    const QString number = m_ui->dur_id->text().trimmed();
+    const QString number = data::cleanText(m_ui->dur_id->text());
     if (number.isEmpty() || m_groupId.isEmpty() || m_typeId.isEmpty() || m_serial.isEmpty()) {
         m_app.msg().info(text::fillAll);
         return;

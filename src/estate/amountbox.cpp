@@ -15,7 +15,7 @@ QVariant LoadedAmount::typed(const QString& text) const
 {
     if (text == m_shown && !m_stored.isNull())
         return m_stored;
-    return data::decimalNumber(text.trimmed());
+    return data::amount(text.trimmed());
 }
 
 } // namespace estate

@@ -1,5 +1,6 @@
 #include "estate/buildingfields.h"
 
+#include "data/values.h"
 #include "ui_buildingfields.h"
 
 namespace estate {
@@ -14,15 +15,15 @@ BuildingFields::~BuildingFields() = default;
 
 BuildingEntry BuildingFields::entry() const
 {
-    return {m_ui->b_name->text().trimmed(),
-            m_ui->b_get->text().trimmed(),
+    return {data::cleanText(m_ui->b_name->text()),
+            data::cleanText(m_ui->b_get->text()),
             m_ui->price->text(),
             m_ui->b_size->text(),
-            m_ui->b_shape->text().trimmed(),
-            m_ui->b_col->text().trimmed(),
-            m_ui->b_wall->text().trimmed(),
-            m_ui->b_floor->text().trimmed(),
-            m_ui->b_back->text().trimmed()};
+            data::cleanText(m_ui->b_shape->text()),
+            data::cleanText(m_ui->b_col->text()),
+            data::cleanText(m_ui->b_wall->text()),
+            data::cleanText(m_ui->b_floor->text()),
+            data::cleanText(m_ui->b_back->text())};
 }
 
 void BuildingFields::setEntry(const BuildingEntry& e)

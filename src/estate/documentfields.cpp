@@ -1,5 +1,6 @@
 #include "estate/documentfields.h"
 
+#include "data/values.h"
 #include "ui_documentfields.h"
 
 namespace estate {
@@ -14,7 +15,7 @@ DocumentFields::~DocumentFields() = default;
 
 DocumentEntry DocumentFields::entry() const
 {
-    return {m_ui->doc_id->text().trimmed(), m_ui->rai->text(), m_ui->sub_rai->text(),
+    return {data::cleanText(m_ui->doc_id->text()), m_ui->rai->text(), m_ui->sub_rai->text(),
             m_ui->tarang->text(), m_ui->price->text()};
 }
 

@@ -50,8 +50,8 @@ void NewBuilding::save()
         }
         const Building building{b.use,
                                 b.getBy,
-                                data::decimalNumber(b.price.trimmed()),
-                                data::decimalNumber(b.size.trimmed()),
+                                data::amount(b.price.trimmed()),
+                                data::amount(b.size.trimmed()),
                                 b.shape,
                                 b.columns,
                                 b.walls,

@@ -38,7 +38,7 @@ void NewSite::save()
         Site site{entry.use,  entry.getBy, entry.road,    entry.tambol,
                   entry.town, entry.city,  entry.adjoins, {}};
         for (int s = 0; s < sideCount; ++s)
-            site.lengths[s] = data::decimalNumber(entry.lengths[s]);
+            site.lengths[s] = data::amount(entry.lengths[s]);
         m_store.addSite(site);
         saved = true;
     });

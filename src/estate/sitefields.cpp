@@ -25,16 +25,16 @@ std::array<QLineEdit*, sideCount> SiteFields::lengthBoxes() const
 
 SiteEntry SiteFields::entry() const
 {
-    SiteEntry e{m_ui->land_name->text().trimmed(),
-                m_ui->get_by->text().trimmed(),
-                m_ui->rd_name->text().trimmed(),
-                m_ui->tam_name->text().trimmed(),
-                m_ui->amp_name->text().trimmed(),
-                m_ui->prov_name->text().trimmed(),
+    SiteEntry e{data::cleanText(m_ui->land_name->text()),
+                data::cleanText(m_ui->get_by->text()),
+                data::cleanText(m_ui->rd_name->text()),
+                data::cleanText(m_ui->tam_name->text()),
+                data::cleanText(m_ui->amp_name->text()),
+                data::cleanText(m_ui->prov_name->text()),
                 {},
                 {}};
     for (int s = 0; s < sideCount; ++s) {
-        e.adjoins[s] = adjoinBoxes()[s]->text().trimmed();
+        e.adjoins[s] = data::cleanText(adjoinBoxes()[s]->text());
         e.lengths[s] = lengthBoxes()[s]->text().trimmed();
     }
     return e;

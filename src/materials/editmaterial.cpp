@@ -53,8 +53,8 @@ void EditMaterial::save()
     const auto whenGone = [this] { closeWindow(); };
     m_app.handle(whenGone, [&] {
         MaterialEntry item = m_ui->fields->entry();
-        item.name = item.name.trimmed();
-        item.unit = item.unit.trimmed();
+        item.name = data::cleanText(item.name);
+        item.unit = data::cleanText(item.unit);
         const qint64 low = data::wholeNumber(item.low.trimmed());
         const qint64 high = data::wholeNumber(item.high.trimmed());
         const qint64 net = data::wholeNumber(item.onHand.trimmed());
@@ -64,7 +64,7 @@ void EditMaterial::save()
         }
         const QVariant price = item.price == m_shownPrice && !m_storedPrice.isNull()
                                    ? m_storedPrice
-                                   : QVariant(data::decimalNumber(item.price.trimmed()));
+                                   : QVariant(data::amount(item.price.trimmed()));
         m_store.changeMaterial(m_invid, item.name, price, item.unit, high, low, text::noMaterial);
     });
 }

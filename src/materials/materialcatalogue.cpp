@@ -191,7 +191,7 @@ bool MaterialCatalogue::postPane(bool* wrote)
     const QScopedValueRollback<bool> posting(m_posting, true);
     m_app.handle([&] {
         for (ui::BoundEdit* box : changed) {
-            if (box->text().trimmed().isEmpty()) {
+            if (data::cleanText(box->text()).isEmpty()) {
                 m_app.msg().info(text::checkEntries);
                 return;
             }
@@ -203,7 +203,7 @@ bool MaterialCatalogue::postPane(bool* wrote)
         for (ui::BoundEdit* box : changed) {
             const QString typed = box->text().trimmed();
             if (box == m_ui->inv_name)
-                change.name = typed;
+                change.name = data::cleanText(typed);
             else if (box == m_ui->inv_max) {
                 change.high = data::wholeNumber(typed);
                 high = *change.high;
@@ -211,9 +211,9 @@ bool MaterialCatalogue::postPane(bool* wrote)
                 change.low = data::wholeNumber(typed);
                 low = *change.low;
             } else if (box == m_ui->inv_uprice)
-                change.price = data::decimalNumber(typed);
+                change.price = data::amount(typed);
             else if (box == m_ui->inv_uname)
-                change.unit = typed;
+                change.unit = data::cleanText(typed);
         }
         // New limits obey the rules of the edit window; a quantity that receipts took
         // above the high limit does not stop a change of name, price or unit.

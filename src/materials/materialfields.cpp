@@ -1,5 +1,6 @@
 #include "materials/materialfields.h"
 
+#include "data/values.h"
 #include "materials/materialstore.h"
 #include "ui/namecombo.h"
 
@@ -54,7 +55,7 @@ bool MaterialFields::anyBlank() const
 {
     for (const QLineEdit* box : {m_ui->inv_name, m_ui->max_val, m_ui->min_val, m_ui->net_val,
                                  m_ui->u_name, m_ui->u_price}) {
-        if (box->text().trimmed().isEmpty())
+        if (data::cleanText(box->text()).isEmpty())
             return true;
     }
     return false;

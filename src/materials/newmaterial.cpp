@@ -55,20 +55,19 @@ void NewMaterial::save()
     const auto whenGone = [this] { closeWindow(); };
     m_app.handle(whenGone, [&] {
         MaterialEntry item = m_ui->fields->entry();
-        item.name = item.name.trimmed();
-        item.unit = item.unit.trimmed();
+        item.name = data::cleanText(item.name);
+        item.unit = data::cleanText(item.unit);
         if (m_store.materialNamedIn(m_groupId, m_typeId, item.name)) {
             m_app.msg().info(text::materialPresent);
             return;
         }
         const qint64 high = data::wholeNumber(item.high.trimmed());
         const qint64 low = data::wholeNumber(item.low.trimmed());
-        if (!(low < high) || item.name.trimmed().isEmpty() || m_groupId.isEmpty() ||
-            m_typeId.isEmpty()) {
+        if (!(low < high) || item.name.isEmpty() || m_groupId.isEmpty() || m_typeId.isEmpty()) {
             m_app.msg().info(text::newMaterialWrong);
             return;
         }
-        const double price = data::decimalNumber(item.price.trimmed());
+        const double price = data::amount(item.price.trimmed());
         const qint64 net = data::wholeNumber(item.onHand.trimmed());
         m_store.addMaterial({item.name, high, low, item.unit, price, m_groupId, m_typeId, net},
                             text::chooseGroup, text::fillTypeName);

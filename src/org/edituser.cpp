@@ -77,6 +77,12 @@ void EditUser::save()
             m_app.msg().info(text::changedStaffIncomplete);
             return;
         }
+        // This window gives no user name or password: a kind of user only for a member
+        // whose login already has both, or the member could never log in.
+        if (kind.toLongLong() != 0 && !m_store.loginComplete(id)) {
+            m_app.msg().info(text::changedStaffIncomplete);
+            return;
+        }
         m_store.changeStaff(id, {e.name, e.phone, e.position, divisionId, departmentId},
                             kind.toLongLong(), text::staffNotFound);
         saved = true;

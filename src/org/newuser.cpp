@@ -1,5 +1,6 @@
 #include "org/newuser.h"
 
+#include "data/values.h"
 #include "org/stafffields.h"
 #include "org/texts.h"
 
@@ -53,13 +54,16 @@ void NewUser::kindChanged()
 void NewUser::save()
 {
     const StaffEntry e = m_ui->fields->entry();
-    const QString userName = m_ui->u_name->text().trimmed();
+    const QString userName = data::cleanText(m_ui->u_name->text());
     const QString password = m_ui->u_pass->text();
     const QString divisionId = m_ui->fields->divisionId();
     const QString departmentId = m_ui->fields->departmentId();
     const int kind = m_kind;
+    // A user of either kind logs in with a name and a password: neither may be left empty.
+    const bool loginIncomplete =
+        kind != 0 && (userName.isEmpty() || data::cleanText(password).isEmpty());
     if (e.name.isEmpty() || e.position.isEmpty() || departmentId.isEmpty() ||
-        divisionId.isEmpty()) {
+        divisionId.isEmpty() || loginIncomplete) {
         m_app.msg().info(text::newStaffIncomplete);
         return;
     }

@@ -57,13 +57,13 @@ QList<Unit> OrgStore::departmentsOf(const QString& divisionId)
 
 QString OrgStore::divisionIdNamed(const QString& name)
 {
-    m_q.set(divisionPresentSql, {name.trimmed()}).open();
+    m_q.set(divisionPresentSql, {data::cleanText(name)}).open();
     return m_q.field(QStringLiteral("deptgroupid"));
 }
 
 QString OrgStore::departmentIdNamed(const QString& name, const QString& divisionId)
 {
-    m_q.set(departmentPresentSql, {name.trimmed(), divisionId}).open();
+    m_q.set(departmentPresentSql, {data::cleanText(name), divisionId}).open();
     return m_q.field(QStringLiteral("deptid"));
 }
 
@@ -250,6 +250,16 @@ bool OrgStore::userNameTaken(const QString& userName)
 {
     m_q.set(QStringLiteral("select * from user_login where userid = ?"), {userName}).open();
     return !m_q.isEmpty();
+}
+
+bool OrgStore::loginComplete(const QString& empid)
+{
+    m_q.set(QStringLiteral("select * from user_login where empid = ?"), {empid}).open();
+    if (m_q.isEmpty())
+        return false;
+    const QString stored = m_q.field(QStringLiteral("u_pass"));
+    return !data::cleanText(m_q.field(QStringLiteral("userid"))).isEmpty() &&
+           !data::cleanText(stored).isEmpty() && !data::passwordMatches(stored, QString());
 }
 
 data::ListStatement OrgStore::loginOfStaffList() const

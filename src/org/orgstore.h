@@ -119,6 +119,9 @@ public:
 
     // Whether a login has that user name (letter case aside, as the login compares).
     bool userNameTaken(const QString& userName);
+    // Whether the member has a login that someone can log in with: a user name that is
+    // not blank and a password that is not empty.
+    bool loginComplete(const QString& empid);
     // The login of a member, its password shown only as set or not: a detail list whose
     // master gives the staff id.
     data::ListStatement loginOfStaffList() const;

@@ -1,5 +1,6 @@
 #include "org/stafffields.h"
 
+#include "data/values.h"
 #include "ui/app.h"
 #include "ui/namecombo.h"
 
@@ -26,8 +27,8 @@ void StaffFields::attach(ui::App& app)
 
 StaffEntry StaffFields::entry() const
 {
-    return {m_ui->emp_name->text().trimmed(), m_ui->phone->text().trimmed(),
-            m_ui->emp_post->text().trimmed()};
+    return {data::cleanText(m_ui->emp_name->text()), data::cleanText(m_ui->phone->text()),
+            data::cleanText(m_ui->emp_post->text())};
 }
 
 void StaffFields::setEntry(const StaffEntry& e)

@@ -59,7 +59,7 @@ void RepairReturn::savePrice()
         // a job takes its price once
         if (m_jobs.value(QStringLiteral("price")).toDouble() != 0)
             return;
-        const double price = data::decimalNumber(typed);
+        const double price = data::amount(typed);
         // a job another program priced meanwhile keeps its price
         m_store.priceJob(m_jobs.value(QStringLiteral("count")).toLongLong(),
                          m_jobs.field(QStringLiteral("durrepairid")),

@@ -1,5 +1,6 @@
 #include "reports/officesettings.h"
 
+#include "data/values.h"
 #include "reports/paper.h"
 #include "reports/texts.h"
 
@@ -26,8 +27,8 @@ void OfficeSettings::load()
 
 void OfficeSettings::save()
 {
-    const QString name = m_ui->office_name->text().trimmed();
-    const QString address = m_ui->office_address->text().trimmed();
+    const QString name = data::cleanText(m_ui->office_name->text());
+    const QString address = data::cleanText(m_ui->office_address->text());
     if (name.isEmpty()) {
         m_app.msg().info(text::officeNameMissing);
         return;

@@ -1,5 +1,6 @@
 #include "suppliers/companyfields.h"
 
+#include "data/values.h"
 #include "suppliers/texts.h"
 #include "ui/app.h"
 
@@ -18,8 +19,8 @@ CompanyFields::~CompanyFields() = default;
 // As typed, without blanks before or after: "  ABC" and "ABC" are one company.
 CompanyEntry CompanyFields::entry() const
 {
-    return {m_ui->comp_name->text().trimmed(), m_ui->comp_addr->text().trimmed(),
-            m_ui->comp_phone->text().trimmed(), m_ui->comp_fax->text().trimmed()};
+    return {data::cleanText(m_ui->comp_name->text()), data::cleanText(m_ui->comp_addr->text()),
+            data::cleanText(m_ui->comp_phone->text()), data::cleanText(m_ui->comp_fax->text())};
 }
 
 void CompanyFields::setEntry(const CompanyEntry& e)
@@ -38,7 +39,7 @@ void CompanyFields::clear()
 
 bool companyNameFree(ui::App& app, CompanyStore& store, const QString& name, const QString* except)
 {
-    if (name.trimmed().isEmpty()) {
+    if (data::cleanText(name).isEmpty()) {
         app.msg().info(text::companyNameMissing);
         return false;
     }

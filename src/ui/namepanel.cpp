@@ -1,5 +1,6 @@
 #include "ui/namepanel.h"
 
+#include "data/values.h"
 #include "ui/app.h"
 #include "ui/namecombo.h"
 
@@ -85,7 +86,8 @@ void NamePanel::choose(NameLevel level)
         box(level)->revert();
         return;
     }
-    const QString typed = m_setup.trimmedLookUp ? box(level)->text().trimmed() : box(level)->text();
+    const QString typed =
+        m_setup.trimmedLookUp ? data::cleanText(box(level)->text()) : box(level)->text();
     const bool done = m_app.handle([&] {
         if (level == NameLevel::Upper) {
             // A lower row of the upper row chosen before is never acted on under this one.
@@ -120,7 +122,8 @@ void NamePanel::add(NameLevel level)
     // On an upper row another program deleted, the boxes and the host show it gone.
     const auto whenGone = [this] { gone(NameLevel::Upper); };
     m_app.handle(lower ? std::function<void()>(whenGone) : std::function<void()>(), [&] {
-        const QString name = m_app.msg().input(say.addTitle, say.addPrompt, QString()).trimmed();
+        const QString name =
+            data::cleanText(m_app.msg().input(say.addTitle, say.addPrompt, QString()));
         std::optional<QString> within;
         if (lower && m_setup.lowerAddedWithinUpper)
             within = m_upperId;
@@ -169,24 +172,24 @@ void NamePanel::rename(NameLevel level)
         m_app.msg().info(say.renameUnchosen);
         return;
     }
-    m_app.handle(
-        [this, level] { gone(level); },
-        [&] {
-            const QString name =
-                m_app.msg().input(say.renameTitle, say.renamePrompt, box(level)->text()).trimmed();
-            // The unchanged name is present too.
-            std::optional<QString> within;
-            if (lower && m_setup.lowerRenamedWithinUpper)
-                within = m_upperId;
-            const QString refused = m_names->refusal(level, name, say.renamed, within);
-            if (!refused.isEmpty()) {
-                m_app.msg().info(refused);
-                return;
-            }
-            m_names->rename(level, id(level), name, say.renameUnchosen);
-            box(level)->setText(name);
-            refill(level);
-        });
+    m_app.handle([this, level] { gone(level); },
+                 [&] {
+                     const QString typed =
+                         m_app.msg().input(say.renameTitle, say.renamePrompt, box(level)->text());
+                     const QString name = data::cleanText(typed);
+                     // The unchanged name is present too.
+                     std::optional<QString> within;
+                     if (lower && m_setup.lowerRenamedWithinUpper)
+                         within = m_upperId;
+                     const QString refused = m_names->refusal(level, name, say.renamed, within);
+                     if (!refused.isEmpty()) {
+                         m_app.msg().info(refused);
+                         return;
+                     }
+                     m_names->rename(level, id(level), name, say.renameUnchosen);
+                     box(level)->setText(name);
+                     refill(level);
+                 });
 }
 
 void NamePanel::remove(NameLevel level)

@@ -10,6 +10,7 @@
 #include "data/staging.h"
 #include "data/values.h"
 #include "fixture.h"
+#include "tables.h"
 #include "ui/charlimit.h"
 #include "ui/datepicker.h"
 
@@ -44,6 +45,10 @@ private slots:
     void datePickerInBuddhistEra();
     void numberConversion_data();
     void numberConversion();
+    void amountConversion_data();
+    void amountConversion();
+    void cleanText_data();
+    void cleanText();
     void charCountCountsThaiMarks();
     void characterLimitNeverSplitsACharacter_data();
     void characterLimitNeverSplitsACharacter();
@@ -285,6 +290,86 @@ void TestData::numberConversion()
     QCOMPARE(converts(data::decimalNumber), decimal);
     QCOMPARE(data::amountOrZero(""), 0.0);
     QCOMPARE(data::invalidNumberText("x1"), QString("'x1' ไม่ใช่ตัวเลขที่ถูกต้อง"));
+}
+
+void TestData::amountConversion_data()
+{
+    testing::amountRows();
+    const QVariant refused;
+    QTest::newRow("leading and trailing zeros are not significant")
+        << "000123456789012.34500" << QVariant(123456789012.345);
+    QTest::newRow("minus zero is zero") << "-0" << QVariant(0.0);
+    QTest::newRow("a satang") << "0.01" << QVariant(0.01);
+    QTest::newRow("under every double") << "1e-400" << refused;
+    QTest::newRow("just above the highest") << "999999999999.991" << refused;
+    QTest::newRow("not a number") << "12,5" << refused;
+    QTest::newRow("empty") << "" << refused;
+}
+
+// An amount converts only when it is one the office can mean and the file keeps as typed;
+// otherwise the invalid-number box names exactly what was typed.
+void TestData::amountConversion()
+{
+    QFETCH(QString, typed);
+    QFETCH(QVariant, stored);
+    try {
+        const double value = data::amount(typed);
+        QVERIFY2(stored.isValid(), qPrintable("accepted: " + data::amountText(value)));
+        QCOMPARE(value, stored.toDouble());
+        QVERIFY(!std::signbit(value));
+        // shown again as typed, to its last digit
+        QCOMPARE(data::decimalNumber(data::amountText(value)), value);
+    } catch (const data::InvalidNumber& e) {
+        QVERIFY2(!stored.isValid(), qPrintable("refused: " + typed));
+        QCOMPARE(e.value, typed);
+    }
+    // an empty box is 0.00; anything else follows the same rule
+    QCOMPARE(data::amountOrZero(""), 0.0);
+    bool refusedOrZero = false;
+    try {
+        QCOMPARE(data::amountOrZero(typed), typed.isEmpty() ? 0.0 : stored.toDouble());
+    } catch (const data::InvalidNumber& e) {
+        refusedOrZero = true;
+        QCOMPARE(e.value, typed);
+    }
+    QCOMPARE(refusedOrZero, !stored.isValid() && !typed.isEmpty());
+}
+
+void TestData::cleanText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    const QChar zwsp(0x200B), bom(0xFEFF), zwj(0x200D);
+    QTest::newRow("zero-width space") << QString(zwsp) << "";
+    QTest::newRow("byte-order mark, blanks and zero-width spaces")
+        << QString(bom) + " " + zwsp + QChar(0x3000) + zwsp << "";
+    QTest::newRow("joiners, soft hyphen, word joiner, direction mark")
+        << (QString(QChar(0x200C)) + zwj + QChar(0x00AD) + QChar(0x2060) + QChar(0x200E)) << "";
+    QTest::newRow("filler and a tag character")
+        << QString(QChar(0x3164)) + QString::fromUcs4(U"\U000E0001") << "";
+    QTest::newRow("NUL only") << QString(QChar(0)) << "";
+    QTest::newRow("controls only")
+        << (QString(QChar(1)) + QChar(0x1B) + QChar(0x7F) + QChar(0x9F)) << "";
+    QTest::newRow("NUL inside") << QString("ก") + QChar(0) + "ข"
+                                << "กข";
+    QTest::newRow("tab and line break become blanks") << QString("\tบริษัท\nดี\r") << "บริษัท ดี";
+    QTest::newRow("ends trimmed, a word break inside kept")
+        << zwsp + QString("กา") + zwsp + "ไก่" + bom << QString("กา") + zwsp + "ไก่";
+    const QString family = QString::fromUcs4(U"\U0001F468\u200D\U0001F469");
+    QTest::newRow("an emoji sequence keeps its joiner") << " " + family << family;
+    QTest::newRow("plain name") << "  สมชาย ใจดี "
+                                << "สมชาย ใจดี";
+}
+
+// What a typed name becomes before it is checked and stored: no control character, and
+// nothing invisible at either end, so an invisible name is an empty one.
+void TestData::cleanText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QCOMPARE(data::cleanText(typed), kept);
+    // an emptied box stores '', never null
+    QVERIFY(!data::cleanText(typed).isNull());
 }
 
 void TestData::charCountCountsThaiMarks()

@@ -109,6 +109,8 @@ private slots:
     void searchAndModelDelete();
     void addModelRefusals_data();
     void addModelRefusals();
+    void newModelPrice_data();
+    void newModelPrice();
     void addModelFilesUnderTheNamesShown();
     void editModel();
     void editModelRefusals_data();
@@ -548,6 +550,37 @@ void TestDurables::addModelRefusals()
     QCOMPARE(allRows(fx), before);
     QVERIFY(fx.window("add_dur_frm")->isVisible());
     QCOMPARE(fx.text("add_dur_frm/sn_num"), boxes[0]);
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestDurables::newModelPrice_data() { testing::amountRows(); }
+
+// The price of a new model, as the user types it: kept exactly, or refused with the
+// invalid-number box before anything is written.
+void TestDurables::newModelPrice()
+{
+    QFETCH(QString, typed);
+    QFETCH(QVariant, stored);
+    Fixture fx(seed);
+    openRegister(fx);
+    const QString before = allRows(fx);
+    fx.click("dur_info_frm/add_dur");
+    fx.type("add_dur_frm/sn_num", "SC-1");
+    fx.type("add_dur_frm/dur_name", "สแกนเนอร์");
+    fx.type("add_dur_frm/price", typed);
+    fx.type("add_dur_frm/u_name", "เครื่อง");
+    fx.pick("add_dur_frm/gr_cbx", "คอมพิวเตอร์");
+    fx.pick("add_dur_frm/type_cbx", "เครื่องพิมพ์");
+    fx.click("add_dur_frm/add_btn");
+    if (stored.isValid()) {
+        QCOMPARE(fx.scalar("select unitprice from durable where serialno = 'SC-1'").toDouble(),
+                 stored.toDouble());
+        QVERIFY(!fx.window("add_dur_frm")->isVisible());
+    } else {
+        QCOMPARE(fx.msg.takeError(), data::invalidNumberText(typed));
+        QCOMPARE(allRows(fx), before);
+        QVERIFY(fx.window("add_dur_frm")->isVisible());
+    }
     TAVU_CHECK_BOXES(fx);
 }
 

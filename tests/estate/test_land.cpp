@@ -172,6 +172,8 @@ private slots:
     void firstSiteNumberedWithItsBoundaries();
     void addRefused_data();
     void addRefused();
+    void boundaryLength_data();
+    void boundaryLength();
     void editShowsBoundariesAtOnce();
     void editKeepsTheSiteCurrent();
     void editInsertsMissingBoundaryRow();
@@ -290,6 +292,35 @@ void TestLand::addRefused()
     QCOMPARE(
         fx.scalar("select locate_id from land_locate where locate_name = 'สนามกีฬา'").toString(),
         QString("000004"));
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestLand::boundaryLength_data() { testing::amountRows(); }
+
+// A boundary length of a new site, as the user types it: kept exactly, or refused with
+// the invalid-number box before anything is written.
+void TestLand::boundaryLength()
+{
+    QFETCH(QString, typed);
+    QFETCH(QVariant, stored);
+    Fixture fx(seed);
+    const QString before = estateRows(fx);
+    openLand(fx);
+    fx.click("land_info_frm/add_locate");
+    fillSite(fx, "add_land_frm", site("สนามกีฬา"));
+    fx.type("add_land_frm/w_long", typed);
+    fx.click("add_land_frm/sav_btn");
+    if (stored.isValid()) {
+        QCOMPARE(fx.scalar("select w_long from locate_area join land_locate using(locate_id) "
+                           "where locate_name = 'สนามกีฬา'")
+                     .toDouble(),
+                 stored.toDouble());
+        QVERIFY(!fx.window("add_land_frm")->isVisible());
+    } else {
+        QCOMPARE(fx.msg.takeError(), data::invalidNumberText(typed));
+        QCOMPARE(estateRows(fx), before);
+        QVERIFY(fx.window("add_land_frm")->isVisible());
+    }
     TAVU_CHECK_BOXES(fx);
 }
 

@@ -74,6 +74,10 @@ private slots:
     void newItemIdEmbedsGroupAndType();
     void addRefusals_data();
     void addRefusals();
+    void newItemPrice_data();
+    void newItemPrice();
+    void invisibleGroupNames_data();
+    void invisibleGroupNames();
     void editLoadsAndSaves();
     void editRefusals_data();
     void editRefusals();
@@ -652,6 +656,76 @@ void TestCatalogue::addRefusals()
         QCOMPARE(dump(fx, "inv"), before);
         QVERIFY(fx.window("add_inv_frm")->isVisible());
         QCOMPARE(fx.text("add_inv_frm/inv_name"), name);
+    }
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestCatalogue::newItemPrice_data() { testing::amountRows(); }
+
+// The unit price of a new item, as the user types it: kept exactly, or refused with the
+// invalid-number box before anything is written.
+void TestCatalogue::newItemPrice()
+{
+    QFETCH(QString, typed);
+    QFETCH(QVariant, stored);
+    Fixture fx(seed);
+    openCatalogue(fx);
+    const QString before = catalogueRows(fx);
+    fx.click("inv_info_frm/add_inv");
+    fx.type("add_inv_frm/inv_name", "สีน้ำ");
+    fx.type("add_inv_frm/max_val", "10");
+    fx.type("add_inv_frm/min_val", "1");
+    fx.type("add_inv_frm/net_val", "1");
+    fx.type("add_inv_frm/u_name", "กล่อง");
+    fx.type("add_inv_frm/u_price", typed);
+    fx.click("add_inv_frm/add_btn");
+    if (stored.isValid()) {
+        QCOMPARE(fx.scalar("select unitprice from inv where invname = 'สีน้ำ'").toDouble(),
+                 stored.toDouble());
+        QVERIFY(!fx.window("add_inv_frm")->isVisible());
+    } else {
+        QCOMPARE(fx.msg.takeError(), data::invalidNumberText(typed));
+        QCOMPARE(catalogueRows(fx), before);
+        QVERIFY(fx.window("add_inv_frm")->isVisible());
+    }
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestCatalogue::invisibleGroupNames_data()
+{
+    QTest::addColumn<QString>("answer"); // typed into the panel's input box
+    QTest::addColumn<QString>("stored"); // the name stored; "" when refused as empty
+    const QChar zwsp(0x200B), bom(0xFEFF);
+    QTest::newRow("zero-width spaces") << QString(2, zwsp) << "";
+    QTest::newRow("byte-order mark and blanks") << " " + QString(bom) + " "
+                                                << "";
+    QTest::newRow("word joiner and soft hyphen") << (QString(QChar(0x2060)) + QChar(0x00AD)) << "";
+    QTest::newRow("NUL") << QString(QChar(0)) << "";
+    QTest::newRow("NUL inside") << QString("สี") + QChar(0) + "น้ำ"
+                                << "สีน้ำ";
+    QTest::newRow("invisible ends") << zwsp + QString("สีน้ำ") + bom << "สีน้ำ";
+}
+
+// A group name made only of invisible characters is an empty one; control characters
+// are never stored.
+void TestCatalogue::invisibleGroupNames()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, stored);
+    Fixture fx(seed);
+    openCatalogue(fx);
+    const QString before = catalogueRows(fx);
+    fx.msg.answerInput(answer);
+    fx.click("inv_info_frm/add_invgr");
+    QCOMPARE(fx.msg.takeInput(), QString("เพิ่มรายชื่อกลุ่มวัสดุ|กลุ่มวัสดุ|"));
+    if (stored.isEmpty()) {
+        QCOMPARE(fx.msg.takeInfo(), QString("กรุณากรอกชื่อกลุ่มวัสดุ"));
+        QCOMPARE(catalogueRows(fx), before);
+    } else {
+        QCOMPARE(
+            fx.scalar("select invgroupname from invgroup where invgroupid = '0003'").toString(),
+            stored);
+        QVERIFY(fx.items("inv_info_frm/invgr_cbx").contains(stored));
     }
     TAVU_CHECK_BOXES(fx);
 }

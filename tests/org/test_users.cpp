@@ -92,7 +92,8 @@ private slots:
     void addWithKind_data();
     void addWithKind();
     void earlierKindIsNotSavedAgain();
-    void emptyUserNameIsAUserName();
+    void loginNeedsUserNameAndPassword_data();
+    void loginNeedsUserNameAndPassword();
     void addRefusals_data();
     void addRefusals();
     void failedLoginInsertLeavesNothing();
@@ -102,6 +103,8 @@ private slots:
     void editKind();
     void editRefusals_data();
     void editRefusals();
+    void editKindNeedsALogin_data();
+    void editKindNeedsALogin();
     void kindNameChangedUnderneath();
     void failedLastEditUpdateLeavesNothing();
     void deleteTakesTheLogin();
@@ -299,26 +302,59 @@ void TestUsers::earlierKindIsNotSavedAgain()
     TAVU_CHECK_BOXES(fx);
 }
 
-// A kind of user with the user name and password left empty is saved so; such a user
-// cannot log in, and the empty user name is then taken.
-void TestUsers::emptyUserNameIsAUserName()
+void TestUsers::loginNeedsUserNameAndPassword_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    const QString system = "เจ้าหน้าที่ระบบ", supplies = "เจ้าหน้าที่พัสดุ";
+    QTest::newRow("system officer, both empty") << system << ""
+                                                << "";
+    QTest::newRow("system officer, user name empty") << system << ""
+                                                     << "pw";
+    QTest::newRow("system officer, user name blank") << system << "   "
+                                                     << "pw";
+    QTest::newRow("system officer, password empty") << system << "manee"
+                                                    << "";
+    QTest::newRow("supplies officer, user name blank") << supplies << " "
+                                                       << "pw";
+    QTest::newRow("supplies officer, user name invisible")
+        << supplies << (QString(QChar(0x200B)) + QChar(0xFEFF)) << "pw";
+    QTest::newRow("supplies officer, password empty") << supplies << "manee"
+                                                      << "";
+    QTest::newRow("supplies officer, password blank") << supplies << "manee"
+                                                      << "   ";
+}
+
+// A user of either kind logs in with a user name and a password: the add window refuses
+// either left empty or blank, writes nothing and keeps what was typed. (An empty user
+// name was once stored, and then counted as taken.)
+void TestUsers::loginNeedsUserNameAndPassword()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
     Fixture fx(seed);
+    // an old login of an empty user name: what is missing is said, not that it is taken
+    fx.exec("insert into user_login(empid,userid,u_pass,u_type_id) values('020002','','x',1)");
+    const QString before = staffRows(fx);
     openAdd(fx);
     fill(fx, "add_emp_frm", "มานี มีนา", "", "ธุรการ");
-    fx.pick("add_emp_frm/u_type", "เจ้าหน้าที่ระบบ");
+    fx.pick("add_emp_frm/u_type", kind);
+    fx.type("add_emp_frm/u_name", user);
+    fx.type("add_emp_frm/u_pass", password);
     fx.click("add_emp_frm/save_btn");
-    QCOMPARE(fx.count("user_login", "empid = '020004' and userid = '' and u_type_id = 1"), 1);
-    QVERIFY(data::isPasswordHash(
-        fx.scalar("select u_pass from user_login where empid = '020004'").toString()));
+    QCOMPARE(fx.msg.takeInfo(), addIncomplete);
+    QCOMPARE(staffRows(fx), before);
+    QVERIFY(fx.window("add_emp_frm")->isVisible());
+    QCOMPARE(fx.text("add_emp_frm/u_name"), user);
 
-    fx.click("user_info_frm/add_emp");
-    fill(fx, "add_emp_frm", "ปิติ ชูใจ", "", "ธุรการ");
-    fx.pick("add_emp_frm/u_type", "เจ้าหน้าที่พัสดุ");
-    fx.type("add_emp_frm/u_name", "  ");
+    // with both filled in the same member is added
+    fx.type("add_emp_frm/u_name", "manee");
+    fx.type("add_emp_frm/u_pass", "pw");
     fx.click("add_emp_frm/save_btn");
-    QCOMPARE(fx.msg.takeInfo(), userTaken);
-    QCOMPARE(fx.count("employee", "empname = 'ปิติ ชูใจ'"), 0);
+    QCOMPARE(fx.count("user_login", "userid = 'manee'"), 1);
+    QVERIFY(!fx.window("add_emp_frm")->isVisible());
     TAVU_CHECK_BOXES(fx);
 }
 
@@ -527,9 +563,6 @@ void TestUsers::editKind_data()
                                                         << "เจ้าหน้าที่ทั่วไป" << 0 << 1;
     QTest::newRow("officer to system officer") << "020003"
                                                << "เจ้าหน้าที่ระบบ" << 1 << 1;
-    // a kind of user for a member without a login makes no login
-    QTest::newRow("member to supplies officer") << "020002"
-                                                << "เจ้าหน้าที่พัสดุ" << 2 << 0;
 }
 
 void TestUsers::editKind()
@@ -598,6 +631,56 @@ void TestUsers::editRefusals()
     fx.click("edit_emp_frm/save_btn");
     QCOMPARE(fx.msg.takeInfo(), editIncomplete);
     QCOMPARE(staffRows(fx), before);
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestUsers::editKindNeedsALogin_data()
+{
+    QTest::addColumn<QString>("userid"); // of a login given to สมชาย ใจดี; "-" for none
+    QTest::addColumn<QString>("stored"); // its stored password
+    QTest::addColumn<QString>("pick");
+    const QString system = "เจ้าหน้าที่ระบบ", supplies = "เจ้าหน้าที่พัสดุ";
+    const QString hashOfNothing = data::hashPassword("");
+    QTest::newRow("no login, to system officer") << "-"
+                                                 << "" << system;
+    QTest::newRow("no login, to supplies officer") << "-"
+                                                   << "" << supplies;
+    QTest::newRow("user name empty") << ""
+                                     << "secret" << system;
+    QTest::newRow("user name blank") << "   "
+                                     << "secret" << supplies;
+    QTest::newRow("password empty") << "somchai"
+                                    << "" << system;
+    QTest::newRow("password blank") << "somchai"
+                                    << "  " << supplies;
+    QTest::newRow("password the hash of nothing") << "somchai" << hashOfNothing << system;
+}
+
+// The edit window gives no user name or password, so a member becomes a user of either
+// kind only with a login that has both; otherwise nothing is written.
+void TestUsers::editKindNeedsALogin()
+{
+    QFETCH(QString, userid);
+    QFETCH(QString, stored);
+    QFETCH(QString, pick);
+    Fixture fx(seed);
+    if (userid != "-")
+        fx.exec("insert into user_login(empid,userid,u_pass,u_type_id) values('020002',?,?,0)",
+                {userid, stored});
+    const QString before = staffRows(fx);
+    openEdit(fx, "สมชาย ใจดี");
+    fx.type("edit_emp_frm/phone", "029999999");
+    fx.pick("edit_emp_frm/u_type", pick);
+    fx.click("edit_emp_frm/save_btn");
+    QCOMPARE(fx.msg.takeInfo(), editIncomplete);
+    QCOMPARE(staffRows(fx), before);
+    QVERIFY(fx.window("edit_emp_frm")->isVisible());
+
+    // as an ordinary member the change is saved
+    fx.pick("edit_emp_frm/u_type", "เจ้าหน้าที่ทั่วไป");
+    fx.click("edit_emp_frm/save_btn");
+    QCOMPARE(fx.count("employee", "empid = '020002' and empphone = '029999999' and u_type_id = 0"),
+             1);
     TAVU_CHECK_BOXES(fx);
 }
 

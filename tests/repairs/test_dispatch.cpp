@@ -154,6 +154,8 @@ private slots:
     void failingStatementLeavesAllAsItWas();
     void prices_data();
     void prices();
+    void typedJobPrice_data();
+    void typedJobPrice();
     void priceShownInTheList();
     void failingPriceEntryLeavesAllAsItWas_data();
     void failingPriceEntryLeavesAllAsItWas();
@@ -593,10 +595,12 @@ void TestDispatch::prices_data()
     QTest::newRow("not a number") << QStringList{"0=abc"}
                                   << QStringList{"error:" + data::invalidNumberText("abc")}
                                   << QStringList{"0"} << QList<int>{4} << QList<double>{0, 0};
+    // a price no sum of the office could hold is refused as typed, each time
     QTest::newRow("too large for a sum")
         << QStringList{"0=1e308", "1=1e308"}
-        << QStringList{"error:" + data::invalidNumberText("1e308")}
-        << QStringList{"1e+308", "1e+308"} << QList<int>{4, 4} << QList<double>{1e308, 0};
+        << QStringList{"error:" + data::invalidNumberText("1e308"),
+                       "error:" + data::invalidNumberText("1e308")}
+        << QStringList{"0", "0"} << QList<int>{4, 4} << QList<double>{0, 0};
 }
 
 // Prices entered in the return window: each job's price once, the item's price the sum of
@@ -633,6 +637,30 @@ void TestDispatch::prices()
     QCOMPARE(itemPrice(fx, "NB1-Y"), 0.0);
     QCOMPARE(status(fx, "NB1-Y"), 4);
     QCOMPARE(status(fx, "NB1-Z"), 4);
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestDispatch::typedJobPrice_data() { testing::amountRows(); }
+
+// A job's price, as the user types it in the return window: kept exactly, the item's price
+// its sum, or refused with the invalid-number box and nothing written.
+void TestDispatch::typedJobPrice()
+{
+    QFETCH(QString, typed);
+    QFETCH(QVariant, stored);
+    Fixture fx(seed);
+    openReturn(fx);
+    enterPrice(fx, "NB1-X", 0, typed);
+    const QString job = fx.column("rec_rep_frm/list", "รายการซ่อม").first();
+    if (stored.isValid()) {
+        QCOMPARE(jobPrice(fx, "NB1-X", job), stored.toDouble());
+        QCOMPARE(itemPrice(fx, "NB1-X"), stored.toDouble());
+    } else {
+        QCOMPARE(fx.msg.takeError(), data::invalidNumberText(typed));
+        QCOMPARE(jobPrice(fx, "NB1-X", job), 0.0);
+        QCOMPARE(itemPrice(fx, "NB1-X"), 0.0);
+    }
+    QCOMPARE(status(fx, "NB1-X"), 4); // its other job has no price yet
     TAVU_CHECK_BOXES(fx);
 }
 

@@ -52,6 +52,8 @@ private slots:
     void addNumbersFromOneAndShowsAll();
     void addRefused_data();
     void addRefused();
+    void invisibleAndControlCharacters_data();
+    void invisibleAndControlCharacters();
     void addRolledBackWhenNumberingFails();
     void editLoadsSavesAndKeepsSearch();
     void editRefused_data();
@@ -130,6 +132,46 @@ void TestCompanies::addRefused()
     QCOMPARE(fx.text("add_comp_frm/comp_addr"), QString("ที่อยู่"));
     QCOMPARE(fx.text("add_comp_frm/comp_phone"), QString("0812345678"));
     QCOMPARE(fx.text("add_comp_frm/comp_fax"), QString("fax"));
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestCompanies::invisibleAndControlCharacters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored"); // "" when refused as empty
+    const QChar zwsp(0x200B), bom(0xFEFF);
+    QTest::newRow("zero-width space") << QString(zwsp) << "";
+    QTest::newRow("byte-order mark, blanks, zero-width joiner")
+        << (QString(bom) + QChar(' ') + QChar(0x200D) + QChar(0x3000)) << "";
+    QTest::newRow("Hangul filler") << QString(QChar(0x3164)) << "";
+    QTest::newRow("NUL and a tab") << (QString(QChar(0)) + QChar('\t')) << "";
+    QTest::newRow("NUL inside") << QString("ขวด") + QChar(0) + "ทอง"
+                                << "ขวดทอง";
+    QTest::newRow("escape and invisible ends")
+        << QString(bom) + "ไก่" + QChar(0x1B) + "งาม" + zwsp << "ไก่งาม";
+}
+
+// A name of invisible characters only is refused as empty; control characters are taken
+// out of every box before the company is stored.
+void TestCompanies::invisibleAndControlCharacters()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    Fixture fx;
+    const QString address = QString("1 ถนน") + QChar(0) + "สุขุมวิท" + QChar(0x200B);
+    addCompany(fx, name, address, QString(QChar(0x7F)) + "021234567");
+    if (stored.isEmpty()) {
+        QCOMPARE(fx.msg.takeInfo(), needName);
+        QCOMPARE(fx.count("company"), 0);
+        QVERIFY(fx.window("add_comp_frm")->isVisible());
+    } else {
+        QCOMPARE(fx.count("company",
+                          "compname = ? and compaddress = '1 ถนนสุขุมวิท' and "
+                          "compphone = '021234567' and compfax = ''",
+                          {stored}),
+                 1);
+        QCOMPARE(listed(fx), QStringList{stored});
+    }
     TAVU_CHECK_BOXES(fx);
 }
 

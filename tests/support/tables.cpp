@@ -4,6 +4,7 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QtTest>
 
 namespace testing {
 
@@ -29,6 +30,21 @@ qint64 onHand(Fixture& fx, const QString& invid)
 int status(Fixture& fx, const QString& durid)
 {
     return fx.scalar("select status_id from durable2 where durid = ?", {durid}).toInt();
+}
+
+void amountRows()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVariant>("stored");
+    const QVariant refused;
+    QTest::newRow("20 digits") << "12345678901234567890" << refused;
+    QTest::newRow("1e308") << "1e308" << refused;
+    QTest::newRow("negative") << "-5" << refused;
+    QTest::newRow("below the normal doubles") << "4.9e-324" << refused;
+    QTest::newRow("16 significant digits") << "1234567890.123456" << refused;
+    QTest::newRow("the highest amount") << "999999999999.99" << QVariant(999999999999.99);
+    QTest::newRow("one satang more") << "1000000000000.00" << refused;
+    QTest::newRow("15 significant digits") << "12345.6789012345" << QVariant(12345.6789012345);
 }
 
 } // namespace testing

@@ -17,4 +17,10 @@ qint64 onHand(Fixture& fx, const QString& invid);
 // The status of a numbered durable item.
 int status(Fixture& fx, const QString& durid);
 
+// Rows for a table test of an amount box: "typed" (QString), what the user types, and
+// "stored" (QVariant), the double the box's row then holds, or no value where the typed
+// text must be refused with the invalid-number box naming it. The same rows serve every
+// kind of amount: prices, areas, lengths, sizes.
+void amountRows();
+
 } // namespace testing

@@ -17,7 +17,7 @@ NewLoan::NewLoan(ui::App& app)
     : DocumentWindow(app, {.fillAll = text::fillAll,
                            .idPresent = text::loanIdPresent,
                            .removeQuestion = text::removeLoanLineQuestion,
-                           .cancelQuestion = {},   // the cancel asks nothing
+                           .cancelQuestion = {}, // the cancel asks nothing
                            .cancel = Cancel::GiveBack}),
       m_ui(std::make_unique<Ui::new_bor_frm>()), m_store(app.db())
 {

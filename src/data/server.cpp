@@ -61,7 +61,9 @@ PGconn* serverHandle(const QSqlDatabase& db)
     if (!db.driver())
         return nullptr;
     const QVariant v = db.driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "PGconn*") != 0)
+    // Named by libpq's typedef or by the struct behind it, as the driver was built.
+    if (!v.isValid() ||
+        (qstrcmp(v.typeName(), "PGconn*") != 0 && qstrcmp(v.typeName(), "pg_conn*") != 0))
         return nullptr;
     return *static_cast<PGconn* const*>(v.constData());
 }
@@ -90,7 +92,7 @@ bool Database::connectionLost() const
         return true;
     PGconn* c = serverHandle(db);
     if (!c)
-        return true;
+        return false;
     if (PQstatus(c) == CONNECTION_OK && PQtransactionStatus(c) == PQTRANS_IDLE) {
         // Between statements the server sends nothing but its last words when it goes: a
         // read that asks nothing of the server takes them and meets the closed end (the

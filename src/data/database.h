@@ -47,6 +47,20 @@ public:
     // Whether the registers are on a server (shared by several programs at once).
     bool isServer() const { return !m_address.isEmpty(); }
     const QString& address() const { return m_address; }
+    // On a server: whether the connection to it is lost (the server stopped or went out of
+    // reach), so that every statement fails until it is opened again. Told from what the
+    // connection has seen, without a statement: a server that stopped while the program
+    // stood idle has closed its end, which shows here before anything is asked of it.
+    bool connectionLost() const;
+    // Opens the lost connection to the server again, with the same address and password,
+    // the checks of an opening and the session it had (the stager); every holder of
+    // connection() works on it again. False with the reason, in Thai, in error(); the
+    // connection then stays lost.
+    bool reconnect();
+    // What the user reads when the server cannot be reached: the address, what to do, and
+    // the engine's text for the administrator (the connection's own when engineText is
+    // empty).
+    QString lostText(const QString& engineText) const;
     // Closes the connection, keeping the lock, so that the file can be copied or replaced.
     // False with the reason in error() while a transaction is open; the file is then left
     // open, as it is when closing leaves a journal behind (the file is opened again).
@@ -81,6 +95,10 @@ private:
 // Why the registers on a server are not copied or replaced by this program: the server's
 // own tools do that, by its administrator.
 QString serverCopyText();
+
+// The message of a server at address that cannot be reached, with the engine's text after
+// it (left out when empty).
+QString serverLostText(const QString& address, const QString& engineText);
 
 // The environment variable that gives the server's password to a start nobody attends
 // (the program's or the copy tool's); when it is set, even empty, no password is asked.

@@ -3,6 +3,8 @@
 #include "data/errors.h"
 #include "data/values.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSysInfo>
@@ -68,17 +70,39 @@ QString stagerName(const QString& user)
     return QStringLiteral("%1/%2").arg(QSysInfo::machineHostName(), user);
 }
 
+// The user each connection names as its stager, by the connection's name, for a
+// connection opened again: the server forgets a session's settings with its connection.
+QHash<QString, QString> stagerUsers;
+QMutex stagerUsersLock;
+
 } // namespace
 
 void setStager(const QSqlDatabase& db, const QString& user)
 {
     if (!Dialect::of(db).shared())
         return;
+    {
+        const QMutexLocker locked(&stagerUsersLock);
+        stagerUsers.insert(db.connectionName(), user);
+    }
     QSqlQuery q(db);
     q.prepare(QStringLiteral("select set_config('tavu.stager', ?, false)"));
     q.addBindValue(stagerName(user));
     if (!q.exec())
         throw DbError{q.lastError().text()};
+}
+
+void restoreStager(const QSqlDatabase& db)
+{
+    QString user;
+    {
+        const QMutexLocker locked(&stagerUsersLock);
+        const auto named = stagerUsers.constFind(db.connectionName());
+        if (named == stagerUsers.constEnd())
+            return;
+        user = named.value();
+    }
+    setStager(db, user);
 }
 
 } // namespace data

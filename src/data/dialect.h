@@ -47,5 +47,8 @@ private:
 // Names the computer and user whose staged lines this connection works with, on a server
 // (the file ignores it). Throws DbError.
 void setStager(const QSqlDatabase& db, const QString& user);
+// Names again, on a connection opened anew after it was lost, the stager setStager named
+// on it (nothing when none was named). Throws DbError.
+void restoreStager(const QSqlDatabase& db);
 
 } // namespace data

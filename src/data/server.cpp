@@ -8,9 +8,12 @@
 
 #include <QList>
 #include <QPair>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+
+#include <libpq-fe.h>
 
 namespace data {
 
@@ -52,7 +55,95 @@ void keepCountsAhead(QSqlQuery& q)
     }
 }
 
+// The driver's libpq connection, null where the connection is not a server's.
+PGconn* serverHandle(const QSqlDatabase& db)
+{
+    if (!db.driver())
+        return nullptr;
+    const QVariant v = db.driver()->handle();
+    // Named by libpq's typedef or by the struct behind it, as the driver was built.
+    if (!v.isValid() ||
+        (qstrcmp(v.typeName(), "PGconn*") != 0 && qstrcmp(v.typeName(), "pg_conn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn* const*>(v.constData());
+}
+
 } // namespace
+
+QString serverLostText(const QString& address, const QString& engineText)
+{
+    QString text = QStringLiteral("ติดต่อเครื่องแม่ข่ายฐานข้อมูลไม่ได้ (%1)\n"
+                                  "รายการนี้ยังไม่ได้บันทึก กรุณาตรวจสอบว่าเครื่องแม่ข่ายเปิดอยู่"
+                                  "และเครือข่ายใช้งานได้ แล้วทำรายการอีกครั้ง")
+                       .arg(address);
+    const QString engine = engineText.trimmed();
+    if (!engine.isEmpty())
+        text += QLatin1Char('\n') + engine;
+    return text;
+}
+
+bool Database::connectionLost() const
+{
+    if (!isServer())
+        return false;
+    const QSqlDatabase db = connection();
+    // The driver takes itself for closed once a statement found the connection broken.
+    if (!db.isOpen())
+        return true;
+    PGconn* c = serverHandle(db);
+    if (!c)
+        return false;
+    if (PQstatus(c) == CONNECTION_OK && PQtransactionStatus(c) == PQTRANS_IDLE) {
+        // Between statements the server sends nothing but its last words when it goes: a
+        // read that asks nothing of the server takes them and meets the closed end (the
+        // first read may take only the words).
+        for (int i = 0; i < 3 && PQstatus(c) == CONNECTION_OK; ++i)
+            PQconsumeInput(c);
+    }
+    return PQstatus(c) != CONNECTION_OK;
+}
+
+QString Database::lostText(const QString& engineText) const
+{
+    QString engine = engineText;
+    if (engine.trimmed().isEmpty()) {
+        // A statement refused by the driver once it took itself for closed has no text of
+        // its own: the connection keeps what broke it.
+        if (PGconn* c = serverHandle(connection()))
+            engine = QString::fromLocal8Bit(PQerrorMessage(c));
+    }
+    if (engine.trimmed().isEmpty())
+        engine = connection().lastError().text();
+    return serverLostText(m_address, engine);
+}
+
+bool Database::reconnect()
+{
+    m_error.clear();
+    if (!isServer())
+        return false;
+    QSqlDatabase db = connection();
+    db.close();
+    // The same connection, so every store and list that holds it works on it again.
+    if (!db.open()) {
+        m_error = serverLostText(m_address, db.lastError().text());
+        return false;
+    }
+    // What an opening sets and checks is set and checked again: the database may have been
+    // replaced while the server was down.
+    if (!prepareServer(db, ServerAddress::parse(m_address))) {
+        db.close();
+        return false;
+    }
+    try {
+        restoreStager(db);
+    } catch (const DbError& e) {
+        db.close();
+        m_error = serverLostText(m_address, e.text);
+        return false;
+    }
+    return true;
+}
 
 QString serverCopyText()
 {

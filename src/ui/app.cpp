@@ -5,10 +5,12 @@
 #include "data/heldrow.h"
 #include "data/listquery.h"
 #include "data/values.h"
+#include "ui/texts.h"
 #include "ui/window.h"
 
 #include <QApplication>
 #include <QAtomicInt>
+#include <QScopeGuard>
 
 namespace ui {
 
@@ -62,16 +64,44 @@ void App::missingWindow(const char* formName, const char* className)
     qFatal("The window %s of class %s was not made at start-up", formName, className);
 }
 
+bool App::reachServer()
+{
+    if (!m_database.connectionLost())
+        return true;
+    if (!m_database.reconnect()) {
+        m_serverLost = true;
+        m_messages.error(m_database.error());
+        return false;
+    }
+    // What the lists show was read before the connection broke.
+    data::ListQuery::reopenAllOpen();
+    return true;
+}
+
 bool App::handle(const std::function<void()>& whenGone, const std::function<void()>& handler)
 {
     // What the handler's commits changed is told once, when it has ended.
     const data::HeldChanges held(db());
+    const bool outermost = m_handling++ == 0;
+    const auto done = qScopeGuard([this] { --m_handling; });
+    if (outermost) {
+        m_serverLost = false;
+        if (m_database.isServer() && !reachServer())
+            return false;
+    }
     try {
         handler();
         return true;
     } catch (const data::DbError& e) {
-        data::ListQuery::reopenAllOpen();
-        m_messages.error(e.text);
+        if (m_database.connectionLost()) {
+            // Every statement fails until the connection is opened again: the lists keep
+            // what they show, and the next handler opens it.
+            m_serverLost = true;
+            m_messages.error(m_database.lostText(e.text));
+        } else {
+            data::ListQuery::reopenAllOpen();
+            m_messages.error(e.text.trimmed().isEmpty() ? text::statementRefused : e.text);
+        }
     } catch (const data::InvalidNumber& e) {
         m_messages.error(data::invalidNumberText(e.value));
     } catch (const data::RowGone& e) {

@@ -86,6 +86,14 @@ public:
     // boxes of a name that is gone, closing an edit window): whenGone runs once the lists
     // have run again, before the text is shown.
     bool handle(const std::function<void()>& whenGone, const std::function<void()>& handler);
+    // Whether the last handler run was stopped because the server could not be reached:
+    // nothing was written, and a window that was being closed closes all the same.
+    //
+    // On a server, each handler first makes sure of the connection: one found lost (the
+    // server stopped, the network broke) is opened again with its session, and the open
+    // lists read anew, before the handler runs; while that fails every handler stops with
+    // the message of a server out of reach, and the lists keep what they show.
+    bool serverLost() const { return m_serverLost; }
 
     // Ends the program at once with the exit status: the event loop stops without asking
     // the windows, so no window can cancel it. Whatever was saved is in the file already.
@@ -97,6 +105,8 @@ public:
 
 private:
     [[noreturn]] static void missingWindow(const char* formName, const char* className);
+    // Opens a lost connection to the server again; false once it has said why it cannot.
+    bool reachServer();
 
     QString m_path;
     QString m_server;
@@ -111,6 +121,8 @@ private:
     std::function<void()> m_end;
     int m_exitStatus = 0;
     bool m_ending = false;
+    bool m_serverLost = false;
+    int m_handling = 0; // handlers running, one inside another
 };
 
 } // namespace ui

@@ -82,12 +82,25 @@ void DocumentWindow::cancel()
     giveUp();
 }
 
+// Where the server cannot be reached, the cancel and the close box still close the window:
+// its lines stay staged on the server, as a program that ended would leave them, and are
+// listed at its next opening.
+bool DocumentWindow::closedWhileServerLost()
+{
+    if (!m_app.serverLost())
+        return false;
+    closeWindow();
+    return true;
+}
+
 void DocumentWindow::giveUp()
 {
     if (m_rules.cancel == Cancel::RefuseWhileStaged) {
         bool staged = true;
-        if (!m_app.handle([&] { staged = anyStaged(); }))
+        if (!m_app.handle([&] { staged = anyStaged(); })) {
+            closedWhileServerLost();
             return;
+        }
         if (staged) {
             m_app.msg().info(m_rules.removeLinesFirst);
             return;
@@ -99,8 +112,12 @@ void DocumentWindow::giveUp()
         giveBackAll();
         showStaged();
     });
-    if (givenBack && m_rules.cancelCloses)
+    if (!m_rules.cancelCloses)
+        return;
+    if (givenBack)
         closeWindow();
+    else
+        closedWhileServerLost();
 }
 
 void DocumentWindow::reject()
@@ -110,8 +127,10 @@ void DocumentWindow::reject()
         return;
     }
     bool staged = true;
-    if (!m_app.handle([&] { staged = anyStaged(); }))
+    if (!m_app.handle([&] { staged = anyStaged(); })) {
+        closedWhileServerLost();
         return;
+    }
     if (!staged) {
         closeWindow();
         return;
@@ -124,6 +143,8 @@ void DocumentWindow::reject()
     });
     if (givenBack)
         closeWindow();
+    else
+        closedWhileServerLost();
 }
 
 } // namespace ui

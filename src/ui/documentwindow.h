@@ -105,6 +105,9 @@ protected slots:
 private:
     // The cancel's steps after its question.
     void giveUp();
+    // Closes the window, its lines left staged, when the last handler stopped because the
+    // server could not be reached; true when it did.
+    bool closedWhileServerLost();
 
     Rules m_rules;
     data::ListQuery m_lines;

@@ -58,8 +58,17 @@ QSqlDatabase serverAdmin()
 void adminExec(const QString& sql)
 {
     QSqlQuery q(serverAdmin());
-    if (!q.exec(sql))
-        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    if (q.exec(sql))
+        return;
+    // A test that stopped its server and started it again finds this connection lost: it
+    // is opened once more.
+    QSqlDatabase db = serverAdmin();
+    db.close();
+    if (!db.open())
+        qFatal("test server: %s", qPrintable(db.lastError().text()));
+    QSqlQuery again(db);
+    if (!again.exec(sql))
+        qFatal("%s: %s", qPrintable(sql), qPrintable(again.lastError().text()));
 }
 
 QString addressOf(const QString& database)

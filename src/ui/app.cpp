@@ -78,6 +78,25 @@ bool App::reachServer()
     return true;
 }
 
+QString App::failureText(const QString& engineText)
+{
+    if (engineText.trimmed().isEmpty())
+        return text::statementRefused;
+    // The engine's words for a file its disk or folder refuses (SQLite's own, which do not
+    // change between its versions): said in Thai first, then as the engine said them.
+    static const std::pair<const char*, const QString*> storage[] = {
+        {"database or disk is full", &text::diskFull},
+        {"attempt to write a readonly database", &text::databaseReadOnly},
+        {"unable to open database file", &text::databaseUnreachable},
+        {"disk I/O error", &text::databaseUnreachable},
+    };
+    for (const auto& [engine, thai] : storage) {
+        if (engineText.contains(QLatin1String(engine), Qt::CaseInsensitive))
+            return *thai + QLatin1Char('\n') + text::details.arg(engineText.trimmed());
+    }
+    return engineText;
+}
+
 bool App::handle(const std::function<void()>& whenGone, const std::function<void()>& handler)
 {
     // What the handler's commits changed is told once, when it has ended.
@@ -100,7 +119,7 @@ bool App::handle(const std::function<void()>& whenGone, const std::function<void
             m_messages.error(m_database.lostText(e.text));
         } else {
             data::ListQuery::reopenAllOpen();
-            m_messages.error(e.text.trimmed().isEmpty() ? text::statementRefused : e.text);
+            m_messages.error(failureText(e.text));
         }
     } catch (const data::InvalidNumber& e) {
         m_messages.error(data::invalidNumberText(e.value));

@@ -103,6 +103,10 @@ public:
     bool isEnding() const { return m_ending; }
     int exitStatus() const { return m_exitStatus; }
 
+    // What the error box says of a statement the engine refused: its text, after a Thai
+    // one where the file's disk or folder refused it, or a Thai one where it said nothing.
+    static QString failureText(const QString& engineText);
+
 private:
     [[noreturn]] static void missingWindow(const char* formName, const char* className);
     // Opens a lost connection to the server again; false once it has said why it cannot.

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSqlQuery>
 #include <QtTest>
 
 using testing::Fixture;
@@ -55,6 +56,8 @@ private slots:
     void invisibleAndControlCharacters_data();
     void invisibleAndControlCharacters();
     void addRolledBackWhenNumberingFails();
+    void fileRefusalSaidInThai_data();
+    void fileRefusalSaidInThai();
     void editLoadsSavesAndKeepsSearch();
     void editRefused_data();
     void editRefused();
@@ -176,6 +179,56 @@ void TestCompanies::invisibleAndControlCharacters()
 }
 
 // The insert and its numbering are one: when the id cannot be written no row is left.
+void TestCompanies::fileRefusalSaidInThai_data()
+{
+    QTest::addColumn<QString>("pragma"); // what makes the file refuse the next write
+    QTest::addColumn<QString>("thai");
+    QTest::addColumn<QString>("engine");
+    QTest::newRow("no room left") << "max_page_count"
+                                  << "บันทึกไม่สำเร็จ เนื่องจากพื้นที่ในดิสก์ของฐานข้อมูลเต็ม "
+                                     "กรุณาลบแฟ้มที่ไม่ใช้ออกจากดิสก์นั้น แล้วทำรายการอีกครั้ง"
+                                  << "database or disk is full";
+    QTest::newRow("read-only") << "query_only"
+                               << "บันทึกไม่สำเร็จ เนื่องจากแฟ้มฐานข้อมูลหรือโฟลเดอร์ของแฟ้มบันทึกไม่ได้ "
+                                  "(อ่านได้อย่างเดียว) กรุณาให้ผู้ดูแลระบบกำหนดสิทธิ์ให้บันทึกได้ "
+                                  "แล้วทำรายการอีกครั้ง"
+                               << "attempt to write a readonly database";
+}
+
+// A file whose disk is full or which may not be written refuses the add: the box says so in
+// Thai and what to do, then the engine's words for the administrator; nothing is written.
+void TestCompanies::fileRefusalSaidInThai()
+{
+    QFETCH(QString, pragma);
+    QFETCH(QString, thai);
+    QFETCH(QString, engine);
+    Fixture fx;
+    if (fx.onServer())
+        QSKIP("a refusal of the file's own disk");
+    QSqlQuery q(fx.app().db());
+    if (pragma == "max_page_count") {
+        // the file may not grow by a page: some add soon needs one
+        QVERIFY(q.exec("pragma page_count") && q.next());
+        QVERIFY(q.exec(QStringLiteral("pragma max_page_count = %1").arg(q.value(0).toInt())));
+    } else {
+        QVERIFY(q.exec("pragma query_only = 1"));
+    }
+    const QString address = QString(200, QChar(0x0E01)); // two hundred ก
+    int added = 0;
+    for (int i = 0; i < 100 && fx.msg.leftOver().isEmpty(); ++i) {
+        addCompany(fx, QStringLiteral("บริษัท %1").arg(i), address);
+        if (fx.msg.leftOver().isEmpty())
+            ++added;
+    }
+    const QString shown = fx.msg.takeError();
+    QCOMPARE(shown.section('\n', 0, 0), thai);
+    QVERIFY2(shown.section('\n', 1).startsWith("รายละเอียดสำหรับผู้ดูแลระบบ: "), qPrintable(shown));
+    QVERIFY2(shown.contains(engine), qPrintable(shown));
+    q.exec("pragma query_only = 0");
+    QCOMPARE(fx.count("company"), added); // the refused add wrote nothing
+    TAVU_CHECK_BOXES(fx);
+}
+
 void TestCompanies::addRolledBackWhenNumberingFails()
 {
     Fixture fx([](Fixture& fx) {

@@ -15,7 +15,10 @@ void Window::created()
 {
     // The form's length limits count characters, never half of one.
     applyCharacterLimits(this);
-    m_app.handle([this] { load(); });
+    // A window that fills itself at each showing computes nothing until it is shown: the
+    // start-up reads no list or report that nobody opened.
+    if (m_reload == Reload::AtCreation)
+        m_app.handle([this] { load(); });
 }
 
 void Window::showEvent(QShowEvent* event)

@@ -3,6 +3,7 @@
 // document slips, the office's particulars at their heads, and what a PDF of each holds.
 
 #include "data/database.h"
+#include "data/listquery.h"
 #include "fixture.h"
 #include "reports/paper.h"
 #include "ui/grid.h"
@@ -217,6 +218,7 @@ private slots:
     void stockCardPdf();
     void stockOnHandMarksAndTotals();
     void stockOnHandOfOneGroupAcrossPages();
+    void stockOnHandComputedOnlyWhenOpened();
     void durableRegisterHistory();
     void slipsOfTheDocumentLists_data();
     void slipsOfTheDocumentLists();
@@ -421,6 +423,25 @@ void TestReports::stockOnHandOfOneGroupAcrossPages()
 
 // The item's particulars, the receipt it came with, and its loans, notice and repair in
 // date order; staged lines are not its history yet.
+// The report reads the whole register, so the start-up never runs it: it is computed when
+// the user opens it.
+void TestReports::stockOnHandComputedOnlyWhenOpened()
+{
+    Fixture fx([](Fixture& f) {
+        f.exec("insert into invgroup(invgroupid,invgroupname) values('0001','วัสดุสำนักงาน')");
+        f.exec("insert into inv(invid,invname,unitname,unitprice,netqty,highpoint,lowpoint,"
+               "invgroupid,invtypeid) values('A1','ปากกา','ด้าม',12.5,10,100,10,'0001','01')");
+    });
+    auto* stock = fx.window("inv_stock_frm")->findChild<data::ListQuery*>("stock_query");
+    QVERIFY(stock);
+    QVERIFY(!stock->isOpen());
+    fx.click("main_frm/inv_info");
+    fx.click("inv_info_frm/stock_btn");
+    QVERIFY(stock->isOpen());
+    QVERIFY(fx.column("inv_stock_frm/stock_list", "วัสดุ").contains("ปากกา"));
+    TAVU_CHECK_BOXES(fx);
+}
+
 void TestReports::durableRegisterHistory()
 {
     Fixture fx(seedDurable);

@@ -306,6 +306,10 @@ void TestCopy::compareEveryRow(const QString& path, const QString& address)
     QStringList expected = QStringList(tables) << "tavu_schema";
     expected.sort();
     QCOMPARE(serverTables, expected);
+    // the copy leaves the planner its statistics: every table it wrote was analysed
+    QCOMPARE(serverCount(address, "select count(*) from pg_stat_user_tables where "
+                                  "schemaname = current_schema() and last_analyze is null"),
+             0);
 
     qint64 compared = 0;
     for (const QString& table : tables) {

@@ -712,6 +712,9 @@ CopyReport copyRegisters(sqlite3* file, PGconn* server)
     checkSum(file, server, QStringLiteral("durablerepair3"), QStringLiteral("price"), true,
              report.totals);
     tx.commit();
+    // The planner's statistics of what was written: without them the server plans the
+    // program's list statements as for empty tables until its autovacuum comes round.
+    run(server, QStringLiteral("analyze"));
     return report;
 }
 

@@ -1,6 +1,7 @@
 #include "durables/durablegrouppanel.h"
 
 #include "durables/durablenames.h"
+#include "durables/durablestore.h"
 #include "ui/app.h"
 #include "ui/namepanel.h"
 

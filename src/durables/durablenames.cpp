@@ -2,25 +2,6 @@
 
 namespace durables {
 
-DurableNames::DurableNames(QSqlDatabase db)
-    : NameLevels(std::move(db), {data::numbered::durablegroup, "durgroupname"},
-                 {data::numbered::durabletype, "durtypename"}, data::Register::Durables)
-{
-}
-
-void DurableNames::removeRows(data::NameLevel level, const QString& id, const QString&)
-{
-    // The items go first, then the models, the types and the group.
-    const bool group = level == data::NameLevel::Upper;
-    const QString where = group ? QStringLiteral("durgroupid") : QStringLiteral("durtypeid");
-    QStringList tables{QStringLiteral("durable2"), QStringLiteral("durable"),
-                       QStringLiteral("durabletype")};
-    if (group)
-        tables << QStringLiteral("durablegroup");
-    for (const QString& table : tables)
-        m_q.set(QStringLiteral("delete from %1 where %2 = ?").arg(table, where), {id}).exec();
-}
-
 ui::NamePanel::Setup durablePanelSetup(std::function<bool()> mayChange)
 {
     using Panel = ui::NamePanel;

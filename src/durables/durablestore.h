@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/listquery.h"
+#include "data/names.h"
 #include "data/store.h"
 
 #include <QString>
@@ -209,6 +210,16 @@ private:
     // the one value of a select's first row, or nothing when it has none
     std::optional<QString> fieldOf(const QString& sql, const QVariantList& values,
                                    const QString& field);
+};
+
+// The durable groups and their types. A group or a type goes with its items, its models
+// and, for a group, its types.
+class DurableNames : public data::NameLevels {
+public:
+    explicit DurableNames(QSqlDatabase db);
+
+protected:
+    void removeRows(data::NameLevel level, const QString& id, const QString& upperId) override;
 };
 
 } // namespace durables

@@ -4,6 +4,7 @@
 #include "data/values.h"
 #include "materials/editmaterial.h"
 #include "materials/materialnames.h"
+#include "materials/materialstore.h"
 #include "materials/newmaterial.h"
 #include "materials/texts.h"
 #include "reports/stockcard.h"

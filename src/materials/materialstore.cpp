@@ -410,4 +410,26 @@ data::ListStatement MaterialStore::issueStaffMember()
     return {QStringLiteral("select * from employee where empid = ?"), {}};
 }
 
+// ---- the group and type panel's statements
+
+MaterialNames::MaterialNames(QSqlDatabase db)
+    : NameLevels(std::move(db), {data::numbered::invgroup, "invgroupname"},
+                 {data::numbered::invtype, "invtypename"}, data::Register::Materials)
+{
+}
+
+void MaterialNames::removeRows(data::NameLevel level, const QString& id, const QString& upperId)
+{
+    if (level == data::NameLevel::Upper) {
+        // Every item filed under the group, whatever its type, then its types.
+        m_q.set(QStringLiteral("delete from inv where invgroupid = ?"), {id}).exec();
+        m_q.set(QStringLiteral("delete from invtype where invgroupid = ?"), {id}).exec();
+        m_q.set(QStringLiteral("delete from invgroup where invgroupid = ?"), {id}).exec();
+        return;
+    }
+    m_q.set(QStringLiteral("delete from inv where invtypeid = ? and invgroupid = ?"), {id, upperId})
+        .exec();
+    m_q.set(QStringLiteral("delete from invtype where invtypeid = ?"), {id}).exec();
+}
+
 } // namespace materials

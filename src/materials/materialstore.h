@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/listquery.h"
+#include "data/names.h"
 #include "data/store.h"
 
 #include <QString>
@@ -201,6 +202,16 @@ private:
     QStringList column(const QString& name);
     // The id (idColumn) of the row the statement finds with id bound, if it finds one.
     std::optional<QString> idFound(const QString& sql, const QString& idColumn, const QString& id);
+};
+
+// The material groups and their types. A group goes with its types and every item filed
+// under it; a type with the items filed under it in its group.
+class MaterialNames : public data::NameLevels {
+public:
+    explicit MaterialNames(QSqlDatabase db);
+
+protected:
+    void removeRows(data::NameLevel level, const QString& id, const QString& upperId) override;
 };
 
 } // namespace materials

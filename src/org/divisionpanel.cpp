@@ -1,6 +1,7 @@
 #include "org/divisionpanel.h"
 
 #include "org/divisionnames.h"
+#include "org/orgstore.h"
 #include "ui/app.h"
 #include "ui/namepanel.h"
 

@@ -296,4 +296,36 @@ QString OrgStore::kindNamed(const QString& name)
     return m_q.field(QStringLiteral("u_type_id"));
 }
 
+// ---- the group and type panel's statements
+
+namespace {
+// The id given in both columns to staff whose division or department was deleted.
+const QString orphanId = QStringLiteral("9999");
+} // namespace
+
+DivisionNames::DivisionNames(QSqlDatabase db)
+    : NameLevels(std::move(db), {data::numbered::departgroup, "deptgroupname"},
+                 {data::numbered::department, "deptname"}, data::Register::Staff)
+{
+}
+
+void DivisionNames::removeRows(data::NameLevel level, const QString& id, const QString&)
+{
+    if (level == data::NameLevel::Upper) {
+        m_q.set(QStringLiteral("update employee set deptid = ?,deptgroupid = ?\n"
+                               "where deptgroupid = ?"),
+                {orphanId, orphanId, id})
+            .exec();
+        m_q.set(QStringLiteral("delete from department where deptgroupid = ?"), {id}).exec();
+        m_q.set(QStringLiteral("delete from departgroup where deptgroupid = ?"), {id}).exec();
+        return;
+    }
+    // A department's staff leave the division too.
+    m_q.set(QStringLiteral("update employee set deptid = ?,deptgroupid = ?\n"
+                           "where deptid = ?"),
+            {orphanId, orphanId, id})
+        .exec();
+    m_q.set(QStringLiteral("delete from department where deptid = ?"), {id}).exec();
+}
+
 } // namespace org

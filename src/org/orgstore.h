@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/names.h"
 #include "data/store.h"
 
 #include <QList>
@@ -137,5 +138,15 @@ public:
 
 // The names of the units, in their order.
 QStringList namesOf(const QList<Unit>& units);
+
+// The divisions and their departments. Staff keep their rows when theirs is deleted:
+// both their ids become the orphan id. A division goes with its departments.
+class DivisionNames : public data::NameLevels {
+public:
+    explicit DivisionNames(QSqlDatabase db);
+
+protected:
+    void removeRows(data::NameLevel level, const QString& id, const QString& upperId) override;
+};
 
 } // namespace org

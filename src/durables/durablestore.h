@@ -103,11 +103,6 @@ public:
     // the id of the type of that name in the group; "" when there is none
     QString typeIdNamed(const QString& name, const QString& groupId);
     GroupAndType groupAndType(const QString& groupId, const QString& typeId);
-    // The statements of those look-ups.
-    static data::ListStatement groupsInOrder();
-    static data::ListStatement groupNamed(const QString& name);
-    static data::ListStatement typesInOrder(const QString& groupId);
-    static data::ListStatement typeNamed(const QString& name, const QString& groupId);
 
     // ---- models
     data::ListStatement modelsOfType(const QString& typeId, const QString& groupId);
@@ -206,6 +201,11 @@ public:
     void cancelReturn(qint64 rowid, const QString& durid);
 
 private:
+    // the statements of the group and type look-ups
+    static data::ListStatement groupsInOrder();
+    static data::ListStatement groupNamed(const QString& name);
+    static data::ListStatement typesInOrder(const QString& groupId);
+    static data::ListStatement typeNamed(const QString& name, const QString& groupId);
     void open(const data::ListStatement& statement);
     // the one value of a select's first row, or nothing when it has none
     std::optional<QString> fieldOf(const QString& sql, const QVariantList& values,

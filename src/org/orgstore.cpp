@@ -124,8 +124,6 @@ data::ListStatement OrgStore::staffNamedList(const QString& keyword) const
             {data::likeContaining(keyword)}};
 }
 
-data::ListStatement OrgStore::staffByIdList() const { return {staffByIdSql, {}}; }
-
 std::optional<StaffMember> OrgStore::staffMember(const QString& empid)
 {
     m_q.set(staffByIdSql, {empid}).open();
@@ -142,41 +140,6 @@ bool OrgStore::staffNamed(const QString& name)
 {
     m_q.set(QStringLiteral("select * from employee where empname = ?"), {name}).open();
     return !m_q.isEmpty();
-}
-
-bool OrgStore::isStaff(const QString& empid)
-{
-    m_q.set(staffByIdSql, {empid}).open();
-    return !m_q.isEmpty();
-}
-
-bool OrgStore::isOrdinaryStaff(const QString& empid)
-{
-    m_q.set(QStringLiteral("select * from employee where empid = ? and u_type_id = 0"), {empid})
-        .open();
-    return !m_q.isEmpty();
-}
-
-bool OrgStore::isSuppliesOfficer(const QString& empid)
-{
-    m_q.set(QStringLiteral("select * from employee where empid = ? "
-                           "and (u_type_id = 1 or u_type_id = 2)"),
-            {empid})
-        .open();
-    return !m_q.isEmpty();
-}
-
-bool OrgStore::isUserStaff(const QString& empid)
-{
-    m_q.set(QStringLiteral("select * from employee where empid = ? and u_type_id <> 0"), {empid})
-        .open();
-    return !m_q.isEmpty();
-}
-
-QString OrgStore::staffNameOf(const QString& idExpression)
-{
-    return QStringLiteral("(select empname from employee where empid = %1 limit 1)")
-        .arg(idExpression);
 }
 
 QString OrgStore::addStaff(const StaffDetails& m, const NewLogin& login,

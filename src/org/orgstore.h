@@ -85,22 +85,10 @@ public:
     data::ListStatement staffOfDepartmentList(const QString& departmentId,
                                               const QString& divisionId) const;
     data::ListStatement staffNamedList(const QString& keyword) const;
-    // One member by id: a detail list whose master gives the staff id, for windows that
-    // show the members a document names.
-    data::ListStatement staffByIdList() const;
 
     std::optional<StaffMember> staffMember(const QString& empid);
     // Whether a member of exactly that name is registered.
     bool staffNamed(const QString& name);
-    // Whether the id is a member's: any member, one of kind 0 (without a login), one of
-    // the two kinds of user (1 or 2), one of any kind but 0.
-    bool isStaff(const QString& empid);
-    bool isOrdinaryStaff(const QString& empid);
-    bool isSuppliesOfficer(const QString& empid);
-    bool isUserStaff(const QString& empid);
-    // A scalar subselect giving the name of the member whose id is idExpression (a
-    // column of the caller's statement), for reports that print names beside ids.
-    static QString staffNameOf(const QString& idExpression);
 
     // Adds a member, with a login when login.kind is not 0; the staff id is the division
     // id followed by the row's number. The division and the department are held first:

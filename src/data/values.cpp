@@ -23,15 +23,24 @@ QString dateText(const QDate& date)
     return QStringLiteral("%1/%2/%3").arg(date.day()).arg(date.month()).arg(date.year() + 543);
 }
 
+QDate fromDateText(const QString& text)
+{
+    static const QRegularExpression shown(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
+    const QRegularExpressionMatch m = shown.match(text.trimmed());
+    if (!m.hasMatch())
+        return {};
+    return QDate(m.captured(3).toInt() - 543, m.captured(2).toInt(), m.captured(1).toInt());
+}
+
 QString isoDate(const QDate& date) { return date.toString(Qt::ISODate); }
 
 QDate fromIsoDate(const QString& text) { return QDate::fromString(text, Qt::ISODate); }
 
 bool isDateColumn(const QString& field)
 {
-    static const QSet<QString> dates{"receivedate",   "invpaydate", "durreceivedate",
-                                     "durbowdate",    "gexpire",    "durinrepairdate",
-                                     "durrepairdate", "movedate"};
+    static const QSet<QString> dates{
+        "receivedate",     "invpaydate",    "durreceivedate", "durbowdate", "gexpire",
+        "durinrepairdate", "durrepairdate", "movedate",       "acqdate",    "leavedate"};
     return dates.contains(field.toLower());
 }
 

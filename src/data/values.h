@@ -14,6 +14,9 @@ inline const QString zeroAmountText = QStringLiteral("0.00");
 
 // d/M/yyyy in the Buddhist Era: 2026-12-11 shows 11/12/2569.
 QString dateText(const QDate& date);
+// A date typed as it is shown, d/M/yyyy in the Buddhist Era (11/12/2569 is 2026-12-11);
+// an invalid date for any other text.
+QDate fromDateText(const QString& text);
 // ISO yyyy-MM-dd, the stored form of a date.
 QString isoDate(const QDate& date);
 QDate fromIsoDate(const QString& text);

@@ -6,6 +6,8 @@
 #include "data/staging.h"
 #include "data/values.h"
 #include "durables/itemstatus.h"
+#include "reports/depreciation.h"
+#include "reports/reportstore.h"
 
 namespace durables {
 
@@ -139,9 +141,15 @@ data::ListStatement DurableStore::modelOfSerial(const QString& serial)
 
 data::ListStatement DurableStore::itemsOfModel()
 {
-    return {QStringLiteral("select durable2.durid,dur_status.status_name from "
-                           "durable2,dur_status\nwhere serialno = ? and "
-                           "durable2.status_id=dur_status.status_id"),
+    // With each its asset code and its acquisition: the receipt's where it came with one
+    // (durreceiveid is then set), otherwise what was entered.
+    return {QStringLiteral("select durable2.durid,dur_status.status_name,durable2.assetno,\n"
+                           " coalesce(l.price, durable2.cost) as cost,\n"
+                           " coalesce(h.durreceivedate, durable2.acqdate) as acqdate,\n"
+                           " l.durreceiveid from durable2\n") +
+                reports::itemReceiptJoins(QStringLiteral("durable2")) +
+                QStringLiteral("\njoin dur_status on durable2.status_id=dur_status.status_id\n"
+                               "where serialno = ?"),
             {}};
 }
 
@@ -265,6 +273,7 @@ void DurableStore::addItem(const QString& durid, int status, const QString& seri
                            "durgroupid)\nvalues(?,?,?,?,?)"),
             {durid, status, serial, typeId, groupId})
         .exec();
+    giveAssetCode(durid, QDate::currentDate());
     t.commit(data::Register::Durables);
 }
 
@@ -288,6 +297,122 @@ std::optional<Item> DurableStore::item(const QString& durid)
     if (m_q.isEmpty())
         return std::nullopt;
     return Item{m_q.field(QStringLiteral("durid")), m_q.value(QStringLiteral("status_id")).toInt()};
+}
+
+std::optional<std::pair<QString, QString>> DurableStore::itemCalled(const QString& keyword)
+{
+    for (const char* column : {"durid", "assetno"}) {
+        m_q.set(QStringLiteral("select serialno, durid from durable2 where %1 = ? limit 1")
+                    .arg(QLatin1String(column)),
+                {keyword})
+            .open();
+        if (!m_q.isEmpty())
+            return std::pair{m_q.field(QStringLiteral("serialno")),
+                             m_q.field(QStringLiteral("durid"))};
+    }
+    return std::nullopt;
+}
+
+// ---- the asset register's data of groups, types and items
+
+AssetCodes DurableStore::assetCodes(const QString& groupId, const QString& typeId)
+{
+    AssetCodes codes;
+    m_q.set(QStringLiteral("select assetcode from durablegroup where durgroupid = ?"), {groupId})
+        .open();
+    codes.groupCode = m_q.field(QStringLiteral("assetcode"));
+    m_q.set(QStringLiteral("select assetcode, life from durabletype where durtypeid = ?"), {typeId})
+        .open();
+    codes.typeCode = m_q.field(QStringLiteral("assetcode"));
+    codes.life = m_q.value(QStringLiteral("life")).toInt();
+    return codes;
+}
+
+void DurableStore::setAssetCodes(const QString& groupId, const QString& typeId,
+                                 const AssetCodes& codes, const QString& groupGone,
+                                 const QString& typeGone)
+{
+    const auto orNull = [](const QString& code) {
+        return code.isEmpty() ? QVariant() : QVariant(code);
+    };
+    data::Transaction t(m_db);
+    data::holdRow(m_db, QStringLiteral("durablegroup"), QStringLiteral("durgroupid"), groupId,
+                  groupGone);
+    m_q.set(QStringLiteral("update durablegroup set assetcode = ? where durgroupid = ?"),
+            {orNull(codes.groupCode), groupId})
+        .exec();
+    if (!typeId.isEmpty()) {
+        data::holdRow(m_db, QStringLiteral("durabletype"), QStringLiteral("durtypeid"), typeId,
+                      typeGone);
+        m_q.set(
+               QStringLiteral("update durabletype set assetcode = ?, life = ? where durtypeid = ?"),
+               {orNull(codes.typeCode), codes.life > 0 ? QVariant(codes.life) : QVariant(), typeId})
+            .exec();
+    }
+    t.commit(data::Register::Durables);
+}
+
+void DurableStore::setAcquisition(const QString& durid, const QVariant& cost, const QVariant& date,
+                                  const QString& itemGone)
+{
+    data::Transaction t(m_db);
+    data::holdRow(m_db, QStringLiteral("durable2"), QStringLiteral("durid"), durid, itemGone);
+    m_q.set(QStringLiteral("update durable2 set cost = ?, acqdate = ? where durid = ?"),
+            {cost, date, durid})
+        .exec();
+    t.commit(data::Register::Durables);
+}
+
+void DurableStore::giveAssetCode(const QString& durid, const QDate& day)
+{
+    m_q.set(QStringLiteral("select i.assetno,\n"
+                           " (select assetcode from durablegroup where durgroupid = i.durgroupid\n"
+                           "  limit 1) as groupcode,\n"
+                           " (select assetcode from durabletype where durtypeid = i.durtypeid\n"
+                           "  limit 1) as typecode\n"
+                           "from durable2 i where i.durid = ? limit 1"),
+            {durid})
+        .open();
+    const QString groupCode = m_q.field(QStringLiteral("groupcode"));
+    const QString typeCode = m_q.field(QStringLiteral("typecode"));
+    if (m_q.isEmpty() || !m_q.field(QStringLiteral("assetno")).isEmpty() || groupCode.isEmpty() ||
+        typeCode.isEmpty())
+        return;
+    m_q.set(QStringLiteral("select codeform from asset_settings limit 1")).open();
+    const bool withYear = m_q.value(QStringLiteral("codeform")).toInt() == 1;
+    // The running numbers of a group and type code go on from the last one given, by any
+    // program: the two take turns here, and a number is never given twice.
+    data::takeTurn(m_q, QStringLiteral("asset_number"));
+    const QVariantList pair{groupCode, typeCode};
+    QString code;
+    for (;;) {
+        m_q.set(QStringLiteral("update asset_number set lastno = lastno + 1\n"
+                               "where groupcode = ? and typecode = ?"),
+                pair)
+            .exec();
+        if (m_q.rowsAffected() == 0)
+            m_q.set(QStringLiteral("insert into asset_number(groupcode,typecode,lastno) "
+                                   "values(?,?,1)"),
+                    pair)
+                .exec();
+        m_q.set(QStringLiteral("select max(lastno) as lastno from asset_number\n"
+                               "where groupcode = ? and typecode = ?"),
+                pair)
+            .open();
+        code = QStringLiteral("%1-%2-%3")
+                   .arg(groupCode, typeCode)
+                   .arg(m_q.value(QStringLiteral("lastno")).toLongLong(), 4, 10, QLatin1Char('0'));
+        if (withYear)
+            code += QStringLiteral("/%1").arg(reports::fiscalYearOf(day) % 100, 2, 10,
+                                              QLatin1Char('0'));
+        // A code another tool gave already is passed over.
+        m_q.set(QStringLiteral("select count(*) as taken from durable2 where assetno = ?"), {code})
+            .open();
+        if (m_q.value(QStringLiteral("taken")).toLongLong() == 0)
+            break;
+    }
+    m_q.set(QStringLiteral("update durable2 set assetno = ? where durid = ?"), {code, durid})
+        .exec();
 }
 
 // ---- item statuses
@@ -421,8 +546,15 @@ bool DurableStore::saveReceipt(const ReceiptHeader& h)
                         {h.id, h.date, h.getType, h.budgetYear, h.total})
                     .exec();
             }
+            // The items it brings in get their asset codes, in the order of their lines.
+            m_q.set(QStringLiteral("select durid from durablereceive2 where %1 order by rowid")
+                        .arg(receiptTable.lines.staged(m_db)))
+                .open();
+            const QStringList items = columnOf(m_q, QStringLiteral("durid"));
+            for (const QString& durid : items)
+                giveAssetCode(durid, data::fromIsoDate(h.date));
         },
-        data::Register::DurableReceipts);
+        data::Register::DurableReceipts | data::Register::Durables);
 }
 
 // ---- loans

@@ -4,11 +4,13 @@
 #include "data/names.h"
 #include "data/store.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <optional>
+#include <utility>
 
 namespace data {
 struct Staging;
@@ -43,6 +45,14 @@ struct GroupAndType {
     QStringList typeNames;
     QString typeId;
     QString typeName;
+};
+
+// The office's asset codes of a group and of a type, and the type's useful life in whole
+// years (0 while none is set), as the group and type panel shows them.
+struct AssetCodes {
+    QString groupCode;
+    QString typeCode;
+    int life = 0;
 };
 
 // A numbered item and its status (status_id, 0 when it has none).
@@ -138,6 +148,20 @@ public:
     // Gives the item a new number, with every receipt, loan and repair line that names it.
     void renumberItem(const QString& old, const QString& durid, const QString& itemGone);
     std::optional<Item> item(const QString& durid);
+    // The model's serial number and the number of the item whose number, or else whose
+    // asset code, is the keyword; nothing when no item has it.
+    std::optional<std::pair<QString, QString>> itemCalled(const QString& keyword);
+
+    // ---- the asset register's data of groups, types and items
+    AssetCodes assetCodes(const QString& groupId, const QString& typeId);
+    // Writes the group's code and, where a type is given, the type's code and life (0 for
+    // none), together; throws RowGone with the texts given when either is gone.
+    void setAssetCodes(const QString& groupId, const QString& typeId, const AssetCodes& codes,
+                       const QString& groupGone, const QString& typeGone);
+    // Writes the acquisition entered for an item that came without a receipt: its cost
+    // and its date (ISO), or neither (nulls).
+    void setAcquisition(const QString& durid, const QVariant& cost, const QVariant& date,
+                        const QString& itemGone);
 
     // ---- item statuses: these run in the caller's transaction, and open none
     // the status of the item; 0 when there is no such item (or it has no status)
@@ -207,6 +231,10 @@ private:
     static data::ListStatement typesInOrder(const QString& groupId);
     static data::ListStatement typeNamed(const QString& name, const QString& groupId);
     void open(const data::ListStatement& statement);
+    // Gives the item, in the caller's transaction, the next asset code of its group and
+    // type when both carry a code and it has none yet; the fiscal year of day goes after
+    // the running number where the office's settings ask for it.
+    void giveAssetCode(const QString& durid, const QDate& day);
     // the one value of a select's first row, or nothing when it has none
     std::optional<QString> fieldOf(const QString& sql, const QVariantList& values,
                                    const QString& field);

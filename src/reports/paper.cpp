@@ -38,6 +38,14 @@ QString moneyText(const QVariant& value)
     return paperLocale().toString(v, 'f', 2);
 }
 
+QString satangText(qint64 satang)
+{
+    const qint64 whole = std::abs(satang) / 100;
+    return QStringLiteral("%1%2.%3")
+        .arg(satang < 0 ? QStringLiteral("-") : QString(), paperLocale().toString(whole))
+        .arg(std::abs(satang) % 100, 2, 10, QLatin1Char('0'));
+}
+
 QString quantityText(const QVariant& value)
 {
     if (value.isNull() || !value.isValid())

@@ -64,6 +64,8 @@ bool writePdf(const Paper& paper, const QString& path, QString* error);
 // Amounts as official forms print them: two decimals, thousands separated (1,234.50).
 // Empty for a missing value.
 QString moneyText(const QVariant& value);
+// An amount in satang as official forms print it (1,234.50), exactly.
+QString satangText(qint64 satang);
 // Quantities whole, thousands separated (1,200). Empty for a missing value.
 QString quantityText(const QVariant& value);
 // A stored ISO date as d/M/yyyy in the Buddhist Era; empty when it is none.

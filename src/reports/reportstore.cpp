@@ -1,9 +1,17 @@
 #include "reports/reportstore.h"
 
+#include "data/errors.h"
 #include "data/staging.h"
 #include "data/values.h"
 #include "reports/paper.h"
 #include "reports/texts.h"
+
+#include <QHash>
+#include <QPair>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
 
 namespace reports {
 
@@ -129,7 +137,28 @@ const QString stockOnHandSql = QStringLiteral(
     "order by level = 3, groupkey nulls first, groupid nulls first, level = 2,\n"
     " typekey nulls first, typeid nulls first, level, namekey nulls first, invid nulls first");
 
-// The durable item with its model, names and the first saved receipt that lists it.
+} // namespace
+
+QString itemReceiptJoins(const QString& item)
+{
+    return QStringLiteral("left join durablereceive2 l on l.rowid = (select r.rowid from "
+                          "durablereceive2 r\n"
+                          " where r.durid = %1.durid and ")
+               .arg(item) +
+           durablereceive2.saved(QStringLiteral("r")) +
+           QStringLiteral(" and exists (select 1 from\n"
+                          "  durablereceive where durreceiveid = r.durreceiveid) order by "
+                          "r.rowid limit 1)\n"
+                          "left join durablereceive h\n"
+                          " on h.rowid = (select rowid from durablereceive where durreceiveid "
+                          "= l.durreceiveid\n"
+                          "  limit 1)");
+}
+
+namespace {
+
+// The durable item with its model, names and the first saved receipt that lists it, and
+// what the asset register keeps of it.
 QString durableItemSql()
 {
     return QStringLiteral(
@@ -144,22 +173,14 @@ QString durableItemSql()
                " l.durreceiveid, l.price, l.gexpire, h.durreceivedate, h.gettype, h.byear, "
                "h.promiseno,\n"
                " h.invoiceno,\n"
-               " (select compname from company where compid = h.compid limit 1) as compname\n"
+               " (select compname from company where compid = h.compid limit 1) as compname,\n"
+               " i.assetno, i.cost, i.acqdate, i.leavedate,\n"
+               " (select life from durabletype where durtypeid = i.durtypeid limit 1) as life\n"
                "from durable2 i\n"
                "left join durable m\n"
-               " on m.rowid = (select rowid from durable where serialno = i.serialno limit 1)\n"
-               "left join durablereceive2 l on l.rowid = (select r.rowid from durablereceive2 "
-               "r\n"
-               " where r.durid = i.durid and ") +
-           durablereceive2.saved(QStringLiteral("r")) +
-           QStringLiteral(" and exists (select 1 from\n"
-                          "  durablereceive where durreceiveid = r.durreceiveid) order by "
-                          "r.rowid limit 1)\n"
-                          "left join durablereceive h\n"
-                          " on h.rowid = (select rowid from durablereceive where durreceiveid "
-                          "= l.durreceiveid\n"
-                          "  limit 1)\n"
-                          "where i.durid = ?\n"
+               " on m.rowid = (select rowid from durable where serialno = i.serialno limit 1)\n") +
+           itemReceiptJoins(QStringLiteral("i")) +
+           QStringLiteral("\nwhere i.durid = ?\n"
                           "limit 1");
 }
 
@@ -261,13 +282,38 @@ Office ReportStore::office()
     return {m_q.field(QStringLiteral("officename")), m_q.field(QStringLiteral("officeaddress"))};
 }
 
-void ReportStore::saveOffice(const Office& office)
+AssetSettings ReportStore::assetSettings()
+{
+    AssetSettings s;
+    m_q.set(QStringLiteral("select threshold, atthreshold, firstperiod, codeform from "
+                           "asset_settings limit 1"))
+        .open();
+    if (m_q.isEmpty())
+        return s;
+    const QVariant threshold = m_q.value(QStringLiteral("threshold"));
+    if (!threshold.isNull())
+        s.rules.threshold = satangOf(threshold.toDouble());
+    s.rules.thresholdIncluded = m_q.value(QStringLiteral("atthreshold")).toInt() != 0;
+    s.rules.firstPeriod = m_q.value(QStringLiteral("firstperiod")).toInt() == 1
+                              ? FirstPeriod::Months
+                              : FirstPeriod::Days;
+    s.codeWithYear = m_q.value(QStringLiteral("codeform")).toInt() == 1;
+    return s;
+}
+
+void ReportStore::saveOffice(const Office& office, const AssetSettings& assets)
 {
     data::Transaction t(m_db);
     data::takeTurn(m_q, QStringLiteral("office"));
     m_q.set(QStringLiteral("delete from office")).exec();
     m_q.set(QStringLiteral("insert into office(officename,officeaddress) values(?,?)"),
             {office.name, office.address})
+        .exec();
+    m_q.set(QStringLiteral("delete from asset_settings")).exec();
+    m_q.set(QStringLiteral("insert into asset_settings(threshold,atthreshold,firstperiod,codeform) "
+                           "values(?,?,?,?)"),
+            {double(assets.rules.threshold) / 100, assets.rules.thresholdIncluded ? 1 : 0,
+             int(assets.rules.firstPeriod), assets.codeWithYear ? 1 : 0})
         .exec();
     t.commit(data::Register::Office);
 }
@@ -360,6 +406,250 @@ QList<ReportRow> ReportStore::durableHistoryLines(const QString& durid)
     const data::ListStatement history = durableHistory(durid);
     m_q.set(history.sql, history.values).open();
     return rows(fields({"movedate", "docid", "event", "party", "detail", "amount"}));
+}
+
+// ---- the asset register
+
+namespace {
+
+// Every numbered item with its acquisition (the receipt's where it came with one, what was
+// entered otherwise) and its type's life, as the table a of the register's statements.
+QString assetItemsSql()
+{
+    return QStringLiteral(
+               "with a as (select i.durid, i.assetno, i.durgroupid, i.durtypeid, i.leavedate,\n"
+               " coalesce(l.price, i.cost) as cost,\n"
+               " coalesce(h.durreceivedate, i.acqdate) as acqdate,\n"
+               " (select life from durabletype where durtypeid = i.durtypeid limit 1) as life,\n"
+               " (select durname from durable where serialno = i.serialno limit 1) as durname\n"
+               "from durable2 i\n") +
+           itemReceiptJoins(QStringLiteral("i")) + QStringLiteral(")\n");
+}
+
+// The items of a with their group's and type's names, in Thai order, where the condition
+// holds (an item in the register at the year's end: not left by then).
+QString assetListSql(const QString& fields, const QString& condition)
+{
+    return assetItemsSql() +
+           QStringLiteral(
+               "select a.durid, a.assetno, a.durname, a.cost, a.acqdate, a.life,\n"
+               " g.durgroupname as groupname, t.durtypename as typename%1\n"
+               "from a left join durablegroup g\n"
+               " on g.rowid = (select rowid from durablegroup where durgroupid = a.durgroupid "
+               "limit 1)\n"
+               "left join durabletype t\n"
+               " on t.rowid = (select rowid from durabletype where durtypeid = a.durtypeid "
+               "limit 1)\n"
+               "where (a.leavedate is null or a.leavedate > ?) and (%2)\n"
+               "order by g.durgroupname_key, a.durgroupid, t.durtypename_key, a.durtypeid, "
+               "a.durid")
+               .arg(fields, condition);
+}
+
+} // namespace
+
+ReportRow ReportStore::assetItem(const QString& durid)
+{
+    m_q.set(durableItemSql(), {durid}).open();
+    return row(fields({"durid", "serialno", "durname", "unitname", "groupname", "typename",
+                       "durreceiveid", "price", "durreceivedate", "gettype", "byear", "compname",
+                       "assetno", "cost", "acqdate", "leavedate", "life"}));
+}
+
+int ReportStore::earliestAssetYear()
+{
+    m_q.set(QStringLiteral("select min(d) as d from (select min(durreceivedate) as d from "
+                           "durablereceive\n"
+                           " union all select min(acqdate) from durable2) as dates"))
+        .open();
+    const QDate first = data::fromIsoDate(m_q.field(QStringLiteral("d")));
+    return first.isValid() ? fiscalYearOf(first) : 0;
+}
+
+QList<AssetYearLine> ReportStore::assetYear(int fiscalYear, const AssetRules& rules,
+                                            const std::function<void(qint64, qint64)>& progress)
+{
+    const QString end = data::isoDate(fiscalYearEnd(fiscalYear));
+    m_q.set(QStringLiteral("select count(*) as items from durable2")).open();
+    const qint64 items = m_q.value(QStringLiteral("items")).toLongLong();
+
+    // Every item is read once, as it comes, and added to its type's line.
+    struct Sum {
+        qint64 count = 0, cost = 0, ofYear = 0, accumulated = 0, net = 0;
+        void add(const Sum& o)
+        {
+            count += o.count;
+            cost += o.cost;
+            ofYear += o.ofYear;
+            accumulated += o.accumulated;
+            net += o.net;
+        }
+    };
+    QHash<QPair<QString, QString>, Sum> sums;
+    {
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        const QString sql =
+            assetItemsSql() +
+            QStringLiteral("select durgroupid, durtypeid, cost, acqdate, life from a\n"
+                           "where cost >= ? and acqdate <= ? and life > 0\n"
+                           " and (leavedate is null or leavedate > ?)");
+        bool ok = q.prepare(sql);
+        const QVariantList values{rules.leastAssetCost(), end, end};
+        for (int i = 0; ok && i < values.size(); ++i)
+            q.bindValue(i, values.at(i));
+        if (!ok || !q.exec())
+            throw data::DbError{q.lastError().text()};
+        qint64 read = 0;
+        while (q.next()) {
+            const Asset asset{satangOf(q.value(2).toDouble()),
+                              data::fromIsoDate(q.value(3).toString()),
+                              q.value(4).toInt(),
+                              {}};
+            if (asset.acquired.isValid() && rules.isAsset(asset.cost)) {
+                const Period p = periodOf(asset, rules.firstPeriod, fiscalYear);
+                Sum& sum = sums[{q.value(0).toString(), q.value(1).toString()}];
+                sum.add({1, asset.cost, p.amount, p.accumulated, p.net});
+            }
+            if (progress && ++read % 2000 == 0)
+                progress(read, items);
+        }
+        const bool failed = q.lastError().isValid();
+        const QString reason = q.lastError().text();
+        q.finish();
+        if (failed)
+            throw data::DbError{reason};
+    }
+
+    // The lines, by type within each group in Thai order; items of a group or type no
+    // longer in the register come last, under no name.
+    m_q.set(QStringLiteral("select g.durgroupid, g.durgroupname, g.assetcode as groupcode,\n"
+                           " t.durtypeid, t.durtypename, t.assetcode as typecode, t.life\n"
+                           "from durablegroup g left join durabletype t on t.durgroupid = "
+                           "g.durgroupid\n"
+                           "order by g.durgroupname_key, g.rowid, t.durtypename_key, t.rowid"))
+        .open();
+    struct Named {
+        QString groupId, groupName, groupCode, typeId, typeName, typeCode;
+        int life = 0;
+    };
+    QList<Named> names;
+    for (bool more = !m_q.isEmpty(); more; more = m_q.next())
+        names << Named{
+            m_q.field(QStringLiteral("durgroupid")),  m_q.field(QStringLiteral("durgroupname")),
+            m_q.field(QStringLiteral("groupcode")),   m_q.field(QStringLiteral("durtypeid")),
+            m_q.field(QStringLiteral("durtypename")), m_q.field(QStringLiteral("typecode")),
+            m_q.value(QStringLiteral("life")).toInt()};
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
+        const bool named = std::any_of(names.cbegin(), names.cend(), [&](const Named& n) {
+            return n.groupId == it.key().first && n.typeId == it.key().second;
+        });
+        if (!named)
+            names << Named{it.key().first, QString(), QString(), it.key().second,
+                           QString(),      QString(), 0};
+    }
+
+    QList<AssetYearLine> lines;
+    Sum all;
+    Sum group;
+    AssetYearLine groupLine;
+    auto closeGroup = [&] {
+        if (group.count == 0)
+            return;
+        groupLine.count = group.count;
+        groupLine.cost = group.cost;
+        groupLine.ofYear = group.ofYear;
+        groupLine.accumulated = group.accumulated;
+        groupLine.net = group.net;
+        lines << groupLine;
+        all.add(group);
+        group = {};
+    };
+    QString groupId;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const Named& n = names.at(i);
+        if (i == 0 || n.groupId != groupId || n.groupName != groupLine.groupName) {
+            closeGroup();
+            groupId = n.groupId;
+            groupLine = {1, n.groupCode, n.groupName, {}, {}};
+        }
+        const auto found = sums.constFind({n.groupId, n.typeId});
+        if (found == sums.cend())
+            continue;
+        const Sum s = *found;
+        sums.remove({n.groupId, n.typeId}); // a pair another tool entered twice, once
+        lines << AssetYearLine{0,       n.groupCode, n.groupName, n.typeCode,    n.typeName, n.life,
+                               s.count, s.cost,      s.ofYear,    s.accumulated, s.net};
+        group.add(s);
+    }
+    closeGroup();
+    lines << AssetYearLine{
+        2, {}, {}, {}, {}, 0, all.count, all.cost, all.ofYear, all.accumulated, all.net};
+    if (progress)
+        progress(items, items);
+    return lines;
+}
+
+data::ListStatement ReportStore::underThreshold(int fiscalYear, const AssetRules& rules)
+{
+    const QString end = data::isoDate(fiscalYearEnd(fiscalYear));
+    return {assetListSql({}, QStringLiteral("a.cost < ? and a.acqdate <= ?")),
+            {end, rules.leastAssetCost(), end}};
+}
+
+QList<ReportRow> ReportStore::underThresholdLines(int fiscalYear, const AssetRules& rules)
+{
+    const data::ListStatement list = underThreshold(fiscalYear, rules);
+    m_q.set(list.sql, list.values).open();
+    return rows(
+        fields({"durid", "assetno", "durname", "groupname", "typename", "cost", "acqdate"}));
+}
+
+data::ListStatement ReportStore::missingAssetData(int fiscalYear, const AssetRules& rules)
+{
+    const QString end = data::isoDate(fiscalYearEnd(fiscalYear));
+    return {assetListSql(QStringLiteral(",\n case when a.cost is null or a.acqdate is null then "
+                                        "? else ? end as missing"),
+                         QStringLiteral("a.cost is null or a.acqdate is null or\n"
+                                        " (a.cost >= ? and a.acqdate <= ? and "
+                                        "coalesce(a.life, 0) <= 0)")),
+            {text::noCostEntered, text::noUsefulLife, end, rules.leastAssetCost(), end}};
+}
+
+QList<ReportRow> ReportStore::missingAssetDataLines(int fiscalYear, const AssetRules& rules)
+{
+    const data::ListStatement list = missingAssetData(fiscalYear, rules);
+    m_q.set(list.sql, list.values).open();
+    return rows(fields(
+        {"durid", "assetno", "durname", "groupname", "typename", "cost", "acqdate", "missing"}));
+}
+
+data::ListStatement ReportStore::computedRows(const QStringList& fields,
+                                              const QList<QStringList>& rows)
+{
+    if (rows.isEmpty()) {
+        QStringList empty;
+        for (const QString& f : fields)
+            empty << QStringLiteral("'' as %1").arg(f);
+        return {QStringLiteral("select %1 where 1 = 0").arg(empty.join(QStringLiteral(", "))), {}};
+    }
+    // The row's number keeps their order; each value is text.
+    QStringList marks{QStringLiteral("cast(? as integer)")};
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        marks << QStringLiteral("cast(? as text)");
+    const QString row = QStringLiteral("(%1)").arg(marks.join(QStringLiteral(", ")));
+    QStringList all;
+    QVariantList values;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        all << row;
+        values << qint64(r);
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            values << rows.at(r).value(i);
+    }
+    return {QStringLiteral("with computed(seq, %1) as (values %2)\n"
+                           "select %1 from computed order by seq")
+                .arg(fields.join(QStringLiteral(", ")), all.join(QStringLiteral(", "))),
+            values};
 }
 
 ReportRow ReportStore::materialReceipt(const QString& receiveid)

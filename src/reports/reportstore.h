@@ -1,12 +1,15 @@
 #pragma once
 
 #include "data/store.h"
+#include "reports/depreciation.h"
 
 #include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <functional>
 
 namespace reports {
 
@@ -31,6 +34,27 @@ struct MaterialGroup {
     QString name;
 };
 
+// The office's settings of the asset register.
+struct AssetSettings {
+    AssetRules rules;
+    bool codeWithYear = false; // asset codes end in their fiscal year: 7110-001-0001/69
+};
+
+// A line of the asset register's summary of a fiscal year, in satang: a type of a group
+// (level 0), the total of a group (1), the total of all (2).
+struct AssetYearLine {
+    int level = 0;
+    QString groupCode, groupName, typeCode, typeName;
+    int life = 0;
+    qint64 count = 0, cost = 0, ofYear = 0, accumulated = 0, net = 0;
+};
+
+// The left joins that give a durable item (the alias of its durable2) its receipt: l, the
+// first line of a saved receipt that lists it, and h, that receipt; their columns are null
+// where it came without one. The item register and the reports take an item's receipt,
+// and so its acquisition, from here alone.
+QString itemReceiptJoins(const QString& item);
+
 // The statements of the printed reports: each report reads through one statement, which
 // its grid pages through and its paper reads whole. Lines still staged belong to no
 // document and never count. Every function throws data::DbError.
@@ -41,9 +65,12 @@ public:
     // The office's name and address as the settings window saved them (empty before the
     // first save).
     Office office();
-    // Keeps this office as the one row of its table: whatever another tool left there is
-    // replaced, and two programs saving at once leave one row, the second's.
-    void saveOffice(const Office& office);
+    // The settings of the asset register (the defaults before the first save).
+    AssetSettings assetSettings();
+    // Keeps this office, and the settings of its asset register, as the one row of each
+    // table, together: whatever another tool left there is replaced, and two programs
+    // saving at once leave one row, the second's.
+    void saveOffice(const Office& office, const AssetSettings& assets);
 
     // The stock card. The material as its window heads it (invid, invname, unitname,
     // netqty), and as its paper does (with unitprice, highpoint, lowpoint, groupname,
@@ -68,6 +95,30 @@ public:
     ReportRow durableItem(const QString& durid);
     data::ListStatement durableHistory(const QString& durid);
     QList<ReportRow> durableHistoryLines(const QString& durid);
+
+    // The asset register. The item with what its card heads it with: its model, names,
+    // code, the receipt it came with, what was entered for it, its type's life.
+    ReportRow assetItem(const QString& durid);
+    // The fiscal year of the earliest acquisition, received or entered; 0 when none.
+    int earliestAssetYear();
+    // The summary of the fiscal year: every item in the register at its end (acquired by
+    // then, not left by then) that is an asset by the rules and has a useful life, counted
+    // and depreciated, by type within each group in Thai order, with the total of each
+    // group and of all (the last line). progress(done, of) is told as the items are read.
+    QList<AssetYearLine> assetYear(int fiscalYear, const AssetRules& rules,
+                                   const std::function<void(qint64, qint64)>& progress = {});
+    // The items in the register at the year's end that are under the threshold, with
+    // their cost, in the order of their groups, types and numbers.
+    data::ListStatement underThreshold(int fiscalYear, const AssetRules& rules);
+    QList<ReportRow> underThresholdLines(int fiscalYear, const AssetRules& rules);
+    // The items in the register at the year's end with no cost entered (no cost or no date
+    // of acquisition), and the assets whose type has no useful life; missing says which.
+    data::ListStatement missingAssetData(int fiscalYear, const AssetRules& rules);
+    QList<ReportRow> missingAssetDataLines(int fiscalYear, const AssetRules& rules);
+    // Rows the program computed, as a list a grid pages through and writes as CSV: each
+    // value bound, in the fields named, in the order given.
+    static data::ListStatement computedRows(const QStringList& fields,
+                                            const QList<QStringList>& rows);
 
     // The document slips: a saved document's header and its lines in the order written,
     // numbered (no).

@@ -9,6 +9,9 @@ namespace reports::text {
 // messages
 inline const QString periodReversed = QStringLiteral("วันที่เริ่มต้นต้องไม่หลังวันที่สิ้นสุด กรุณาตรวจสอบ");
 inline const QString officeNameMissing = QStringLiteral("กรุณากรอกชื่อหน่วยงาน");
+inline const QString thresholdMissing = QStringLiteral("กรุณากรอกเกณฑ์ราคาทรัพย์สิน");
+inline const QString thresholdInSatang =
+    QStringLiteral("เกณฑ์ราคาทรัพย์สินต้องมีทศนิยมไม่เกิน 2 ตำแหน่ง กรุณาตรวจสอบ");
 // the report's title
 inline const QString printFailed = QStringLiteral("ไม่สามารถพิมพ์%1ได้");
 // the file, then the reason
@@ -115,6 +118,55 @@ inline const QString eventLent = QStringLiteral("ยืม");
 inline const QString eventNoticed = QStringLiteral("แจ้งซ่อม");
 inline const QString eventRepaired = QStringLiteral("ส่งซ่อม");
 inline const QString borrower = QStringLiteral("ผู้ยืม");
+
+// the asset register
+inline const QString assetCardTitle = QStringLiteral("ทะเบียนคุมทรัพย์สิน");
+inline const QString assetYearTitle = QStringLiteral("รายงานค่าเสื่อมราคาทรัพย์สิน ประจำปีงบประมาณ %1");
+inline const QString underThresholdTitle = QStringLiteral("ทะเบียนครุภัณฑ์ต่ำกว่าเกณฑ์ ประจำปีงบประมาณ %1");
+inline const QString missingTitle =
+    QStringLiteral("ครุภัณฑ์ที่ยังไม่ได้บันทึกราคาทุนหรืออายุการใช้งาน ประจำปีงบประมาณ %1");
+inline const QString atYearEnd = QStringLiteral("ณ วันที่ ");
+inline const QString noCostEntered = QStringLiteral("ยังไม่ได้บันทึกราคาทุน");
+inline const QString noUsefulLife = QStringLiteral("ยังไม่ได้กำหนดอายุการใช้งาน");
+inline const QString underThreshold = QStringLiteral("ครุภัณฑ์ต่ำกว่าเกณฑ์ ไม่คิดค่าเสื่อมราคา");
+inline const QString depreciated = QStringLiteral("ทรัพย์สิน คิดค่าเสื่อมราคา");
+// the date it left
+inline const QString leftOn = QStringLiteral("ออกจากทะเบียนเมื่อ %1");
+inline const QString assetCode = QStringLiteral("รหัสครุภัณฑ์");
+inline const QString assetName = QStringLiteral("ชื่อครุภัณฑ์");
+inline const QString modelAndSerial = QStringLiteral("แบบ/รุ่น/Serial Number");
+inline const QString acquiredOn = QStringLiteral("วันที่ได้มา");
+inline const QString cost = QStringLiteral("ราคาทุน");
+inline const QString usefulLife = QStringLiteral("อายุการใช้งาน");
+// whole years
+inline const QString years = QStringLiteral("%1 ปี");
+inline const QString rate = QStringLiteral("อัตราค่าเสื่อมราคา");
+// percent a year
+inline const QString ratePerYear = QStringLiteral("%1 % ต่อปี");
+inline const QString registerState = QStringLiteral("สถานะในทะเบียน");
+inline const QString threshold = QStringLiteral("เกณฑ์ราคาทรัพย์สิน");
+inline const QString thresholdAndOver = QStringLiteral("ตั้งแต่ %1 บาทขึ้นไป");
+inline const QString thresholdOver = QStringLiteral("สูงกว่า %1 บาท");
+inline const QString firstPeriodRule = QStringLiteral("การคิดค่าเสื่อมราคาปีแรก");
+inline const QString byDays = QStringLiteral("ตามจำนวนวัน");
+inline const QString byMonths = QStringLiteral("ตามจำนวนเดือนเต็ม นับจากเดือนถัดจากเดือนที่ได้มา");
+inline const QString fiscalYear = QStringLiteral("ปีงบประมาณ");
+inline const QString quantityAndUnit = QStringLiteral("จำนวนหน่วย");
+inline const QString totalValue = QStringLiteral("มูลค่ารวม");
+inline const QString yearDepreciation = QStringLiteral("ค่าเสื่อมราคาประจำปี");
+inline const QString accumulated = QStringLiteral("ค่าเสื่อมราคาสะสม");
+inline const QString netValue = QStringLiteral("มูลค่าสุทธิ");
+inline const QString netValueAtYearEnd = QStringLiteral("มูลค่าสุทธิ ณ 30 ก.ย.");
+inline const QString itemCount = QStringLiteral("จำนวน");
+// days counted, days of the year
+inline const QString daysOfYear = QStringLiteral("%1/%2 วัน");
+// whole months counted
+inline const QString monthsOfYear = QStringLiteral("%1 เดือน");
+inline const QString lastPeriod = QStringLiteral("งวดสุดท้าย คงเหลือมูลค่า 1.00 บาท");
+inline const QString groupTotalOf = QStringLiteral("รวมกลุ่ม %1");
+inline const QString noGroup = QStringLiteral("(ไม่พบกลุ่มหรือประเภท)");
+inline const QString underThresholdTotal = QStringLiteral("รวมราคาทุน (%1 รายการ)");
+inline const QString missingWhat = QStringLiteral("ข้อมูลที่ขาด");
 
 // the document slips
 inline const QString materialReceiptTitle = QStringLiteral("ใบรับวัสดุ");

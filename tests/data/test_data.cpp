@@ -565,11 +565,12 @@ void TestData::newFileGetsSchemaAndSeedRows()
     QVERIFY(!QFile::exists(fx.dbPath()));
     QVERIFY(fx.start());
     QVERIFY(QFile::exists(fx.dbPath()));
-    // the registers' 32 tables, sort_key_rules and office, every one STRICT; the trigram index is
-    // FTS5's table and the four tables it keeps its index in
+    // the registers' 32 tables, sort_key_rules, office and the asset register's running numbers
+    // and settings, every one STRICT; the trigram index is FTS5's table and the four tables it
+    // keeps its index in
     const QString own = "type = 'table' and name <> 'sqlite_sequence' and "
                         "name not like 'inv\\_name\\_search%' escape '\\'";
-    QCOMPARE(fx.count("sqlite_master", own), 34);
+    QCOMPARE(fx.count("sqlite_master", own), 36);
     QCOMPARE(fx.count("sqlite_master", own + " and sql not like '%strict'"), 0);
     QCOMPARE(fx.count("sqlite_master", "type = 'table' and name like 'inv\\_name\\_search%' "
                                        "escape '\\'"),

@@ -10,6 +10,7 @@
 #include <QCollator>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -153,6 +154,7 @@ private slots:
     void journalLeftAtClose();
     void passwordHashes();
     void version2FileGetsNameSearch();
+    void version4FileKeepsEveryRow();
     void shellWorksWithNameSearch();
 };
 
@@ -545,6 +547,78 @@ void TestFile::version2FileGetsNameSearch()
         QCOMPARE(matching(plain, key), scanned(plain, key));
     QCOMPARE(plain.exec("insert into inv_name_search(inv_name_search) values('integrity-check')"),
              QString());
+}
+
+// A file of version 4 gets the asset register's columns and tables when it is opened, and
+// every row of every table keeps every value it had (but the sort keys and password hashes
+// the program makes at every opening); the new columns start empty.
+void TestFile::version4FileKeepsEveryRow()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tavu2004.mdb");
+    QMap<QString, QStringList> columns; // of every table, as version 4 has them
+    QMap<QString, QStringList> before;  // every row of every table, as text
+    auto rowsOf = [](PlainSqlite& db, const QString& table, const QStringList& cols) {
+        QStringList quoted;
+        for (const QString& c : cols)
+            quoted << QStringLiteral("quote(%1)").arg(c);
+        return db.column(QStringLiteral("select %1 from %2 order by rowid")
+                             .arg(quoted.join(" || '|' || "), table));
+    };
+    {
+        PlainSqlite db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        QStringList all{"pragma journal_mode=delete", "begin"};
+        all << data::schemaStatements(4) << data::seedStatements()
+            << "insert into durablegroup(durgroupid,durgroupname) values('0001','ครุภัณฑ์สำนักงาน')"
+            << "insert into durabletype(durtypeid,durtypename,durgroupid) "
+               "values('0001','โต๊ะ','0001')"
+            << "insert into durable(serialno,durname,unitprice,unitname,durgroupid,durtypeid) "
+               "values('T-1','โต๊ะทำงาน',4500.5,'ตัว','0001','0001')"
+            << "insert into durable2(durid,serialno,status_id,durgroupid,durtypeid) "
+               "values('T-10000000001','T-1',1,'0001','0001'),('T-2','T-1',2,'0001','0001')"
+            << "insert into durablereceive(durreceiveid,durreceivedate,gettype,byear,totalprice) "
+               "values('R-1','2019-10-09','ตกลงราคา','2563',4500.5)"
+            << "insert into durablereceive2(durreceiveid,durid,durname,price,gexpire) "
+               "values('R-1','T-10000000001','โต๊ะทำงาน',4500.5,'2021-10-09')"
+            << "insert into office(officename,officeaddress) values('เทศบาล','ที่อยู่')"
+            << QStringLiteral("pragma application_id=%1").arg(data::applicationId)
+            << "pragma user_version=4"
+            << "commit";
+        for (const QString& st : all)
+            QCOMPARE(db.exec(st), QString());
+        // every other table gets a row of its own too
+        const QStringList tables =
+            db.column("select name from sqlite_schema where type = 'table' and name not like "
+                      "'sqlite%' and name not like 'inv_name_search%' and name <> 'sort_key_rules' "
+                      "order by name");
+        for (const QString& t : tables) {
+            if (db.column(QStringLiteral("select count(*) from %1").arg(t)) == QStringList{"0"})
+                QCOMPARE(db.exec(QStringLiteral("insert into %1 default values").arg(t)),
+                         QString());
+            // all but what the program makes again at each opening: sort keys, hashes
+            columns[t] = db.column(QStringLiteral("select name from pragma_table_info('%1') "
+                                                  "where name not like '%\\_key' escape '\\' "
+                                                  "and name <> 'u_pass'")
+                                       .arg(t));
+            before[t] = rowsOf(db, t, columns[t]);
+            QVERIFY2(!before[t].isEmpty(), qPrintable(t));
+        }
+    }
+    {
+        data::Database db("upgraded");
+        QVERIFY2(db.open(path), qPrintable(db.error()));
+    }
+    PlainSqlite plain(path);
+    QCOMPARE(plain.column("pragma user_version"), QStringList{"5"});
+    QCOMPARE(plain.column("pragma integrity_check"), QStringList{"ok"});
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+        QCOMPARE(rowsOf(plain, it.key(), it.value()), before.value(it.key()));
+    QCOMPARE(plain.column("select count(*) from durable2 where assetno is null and cost is null "
+                          "and acqdate is null and leavedate is null"),
+             QStringList{"2"});
+    QCOMPARE(plain.column("select count(*) from durabletype where life is null"), QStringList{"1"});
+    QCOMPARE(plain.column("select count(*) from asset_number"), QStringList{"0"});
+    QCOMPARE(plain.column("select count(*) from asset_settings"), QStringList{"0"});
 }
 
 // The sqlite3 shell inserts, renames and deletes materials, dumps the file, compacts and

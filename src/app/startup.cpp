@@ -42,6 +42,8 @@
 #include "repairs/noticeline.h"
 #include "repairs/noticelist.h"
 #include "repairs/repairreturn.h"
+#include "reports/assetcard.h"
+#include "reports/assetyear.h"
 #include "reports/documentslip.h"
 #include "reports/durablecard.h"
 #include "reports/officesettings.h"
@@ -139,6 +141,8 @@ const StartupWindow startupTable[] = {
     window<reports::StockOnHand>(),
     window<reports::DurableCard>(),
     window<reports::DocumentSlip>(),
+    window<reports::AssetCard>(),
+    window<reports::AssetYear>(),
     window<ServerWindow>(),
 };
 

@@ -6,6 +6,8 @@
 #include "durables/newdurable.h"
 #include "durables/newdurableitem.h"
 #include "durables/texts.h"
+#include "reports/assetcard.h"
+#include "reports/assetyear.h"
 #include "reports/durablecard.h"
 #include "ui/bound.h"
 #include "ui/grid.h"
@@ -36,14 +38,24 @@ DurableRegister::DurableRegister(ui::App& app)
     m_items.add(m_store.itemsOfModel().sql);
     m_items.setMaster(&m_models, {QStringLiteral("serialno")});
     m_ui->dur2_list->setList(&m_items, {{QStringLiteral("durid"), 30, text::itemNumberTitle},
+                                        {QStringLiteral("assetno"), 18, text::assetTitle},
                                         {QStringLiteral("status_name"), 30, text::statusTitle}});
     m_ui->dur_id->bind(&m_items, QStringLiteral("durid"));
     m_ui->st_name->bind(&m_items, QStringLiteral("status_name"));
+    m_ui->asset_no->bind(&m_items, QStringLiteral("assetno"));
+    m_ui->cost_box->bind(&m_items, QStringLiteral("cost"));
+    m_ui->acq_date->bind(&m_items, QStringLiteral("acqdate"));
+    connect(&m_items, &data::ListQuery::currentChanged, this, &DurableRegister::itemShown);
 
     // The name, price and unit of the pane edit the current model in place.
     m_pane = new ui::InPlacePane(
         app, m_models, QStringLiteral("serialno"), paneBoxes(),
         [this](bool* wrote) { return postPane(wrote); }, this);
+    // The cost and date of the current item edit its row in place.
+    m_itemPane = new ui::InPlacePane(
+        app, m_items, QStringLiteral("durid"), {m_ui->cost_box, m_ui->acq_date},
+        [this](bool* wrote) { return postItem(wrote); }, this);
+    itemShown();
 
     connect(m_ui->group_panel, &DurableGroupPanel::groupChanged, this,
             &DurableRegister::groupChanged);
@@ -60,6 +72,8 @@ DurableRegister::DurableRegister(ui::App& app)
     connect(m_ui->add_btn, &QPushButton::clicked, this, &DurableRegister::addItem);
     connect(m_ui->Button1, &QPushButton::clicked, this, &DurableRegister::renumberItem);
     connect(m_ui->card_btn, &QPushButton::clicked, this, &DurableRegister::openItemCard);
+    connect(m_ui->asset_card_btn, &QPushButton::clicked, this, &DurableRegister::openAssetCard);
+    connect(m_ui->asset_year_btn, &QPushButton::clicked, this, &DurableRegister::openAssetYear);
     // del_btn has no action: the form shows it disabled.
 }
 
@@ -96,6 +110,7 @@ void DurableRegister::refresh()
 {
     if (m_paneWriting || !m_models.isOpen())
         return;
+    m_ui->group_panel->showAssetCodes();
     const QString model = m_models.field(QStringLiteral("serialno"));
     const int item = m_items.currentRow();
     m_models.reopen();
@@ -131,8 +146,19 @@ void DurableRegister::search()
 {
     if (!m_pane->write())
         return;
-    // An empty keyword finds every model; the group and type stay as they are.
-    m_app.handle([&] { openModels(m_store.modelsNamedLike(m_ui->find_key->text())); });
+    const QString keyword = m_ui->find_key->text();
+    m_app.handle([&] {
+        // An item's number or asset code shows its model, with that item current.
+        if (const auto item = m_store.itemCalled(data::cleanText(keyword))) {
+            showModel(item->first);
+            const int row = m_items.findRow(QStringLiteral("durid"), item->second);
+            if (row >= 0)
+                m_items.setCurrentRow(row);
+            return;
+        }
+        // An empty keyword finds every model; the group and type stay as they are.
+        openModels(m_store.modelsNamedLike(keyword));
+    });
 }
 
 void DurableRegister::addModel()
@@ -167,9 +193,36 @@ void DurableRegister::deleteModel()
 
 void DurableRegister::addItem()
 {
-    if (!m_pane->write())
+    if (!m_pane->write()) // the item's row with it
         return;
     m_app.get<NewDurableItem>().addFor(m_models.field(QStringLiteral("serialno")));
+}
+
+void DurableRegister::itemShown()
+{
+    // What came with a receipt is the receipt's: only an item without one takes a cost.
+    const bool entered =
+        m_items.currentRow() >= 0 && m_items.field(QStringLiteral("durreceiveid")).isEmpty();
+    m_ui->cost_box->setReadOnly(!entered);
+    m_ui->acq_date->setReadOnly(!entered);
+}
+
+void DurableRegister::openAssetCard()
+{
+    if (!m_pane->write())
+        return;
+    if (m_items.currentRow() < 0) {
+        m_app.msg().info(text::chooseItem);
+        return;
+    }
+    m_app.get<reports::AssetCard>().showFor(m_items.field(QStringLiteral("durid")));
+}
+
+void DurableRegister::openAssetYear()
+{
+    if (!m_pane->write())
+        return;
+    m_app.showModal<reports::AssetYear>();
 }
 
 void DurableRegister::openItemCard()
@@ -183,7 +236,7 @@ void DurableRegister::openItemCard()
 
 void DurableRegister::renumberItem()
 {
-    if (m_items.currentRow() < 0)
+    if (!m_itemPane->write() || m_items.currentRow() < 0)
         return; // no item to give another number
     const QString old = m_items.field(QStringLiteral("durid"));
     const QString number =
@@ -203,9 +256,44 @@ void DurableRegister::renumberItem()
     });
 }
 
+bool DurableRegister::postItem(bool* wrote)
+{
+    *wrote = false;
+    if (m_items.currentRow() < 0 || !(m_ui->cost_box->edited() || m_ui->acq_date->edited()))
+        return true;
+    const QString cost = m_ui->cost_box->text().trimmed();
+    const QString day = m_ui->acq_date->text().trimmed();
+    if (cost.isEmpty() != day.isEmpty()) {
+        m_app.msg().info(text::acquisitionIncomplete);
+        return false;
+    }
+    m_paneWriting = true;
+    m_app.handle([&] {
+        // Both empty take the acquisition back: the item has no cost entered.
+        QVariant amount, date;
+        if (!cost.isEmpty()) {
+            amount = data::amount(cost);
+            const QDate acquired = data::fromDateText(day);
+            if (!acquired.isValid() || acquired > QDate::currentDate()) {
+                m_app.msg().info(text::acquisitionDateRefused);
+                return;
+            }
+            date = data::isoDate(acquired);
+        }
+        m_store.setAcquisition(m_items.field(QStringLiteral("durid")), amount, date,
+                               text::itemNotFound);
+        *wrote = true;
+    });
+    m_paneWriting = false;
+    return *wrote;
+}
+
 bool DurableRegister::postPane(bool* wrote)
 {
     *wrote = false;
+    // The item's row is written first: the items run again when the model moves.
+    if (!m_itemPane->write())
+        return false;
     if (m_models.currentRow() < 0)
         return true;
     QList<ui::BoundEdit*> changed;

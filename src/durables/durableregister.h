@@ -16,11 +16,15 @@ class InPlacePane;
 
 namespace durables {
 
-// The durable goods window: the durable groups and their types in the upper right, the
-// models of the chosen group and type in the list with a search by name, the current
-// model in the pane (its name, price and unit edited in place), and below the numbered
-// items of that model with their status. The receipt line, new-loan and repair-notice
-// line windows open it for the user to read a serial or an item number.
+// The durable goods window: the durable groups and their types in the upper right (with
+// their asset codes and the type's useful life), the models of the chosen group and type
+// in the list with a search by name (or by an item's number or asset code, which shows its
+// model with that item), the current model in the pane (its name, price and unit edited in
+// place), and below the numbered items of that model with their status, asset code and
+// acquisition (cost and date edited in place for an item that came without a receipt). The
+// item's registers and the asset register's yearly report open from here. The receipt line,
+// new-loan and repair-notice line windows open it for the user to read a serial or an item
+// number.
 class DurableRegister : public ui::Window {
     Q_OBJECT
 public:
@@ -59,18 +63,24 @@ private slots:
     void addItem();
     void renumberItem();
     void openItemCard();
+    void openAssetCard();
+    void openAssetYear();
+    void itemShown();
 
 private:
     void openModels(const data::ListStatement& statement);
     QList<ui::BoundEdit*> paneBoxes() const;
     // Checks and writes the pane's changes; *wrote tells whether a row was written.
     bool postPane(bool* wrote);
+    // Checks and writes the acquisition typed for the current item.
+    bool postItem(bool* wrote);
 
     std::unique_ptr<Ui::dur_info_frm> m_ui;
     DurableStore m_store;
     data::ListQuery m_models;
     data::ListQuery m_items;
-    ui::InPlacePane* m_pane = nullptr; // the pane's boxes edit the current row in place
+    ui::InPlacePane* m_pane = nullptr;     // the pane's boxes edit the current row in place
+    ui::InPlacePane* m_itemPane = nullptr; // and the item's cost and date, its row
     // While the pane writes, the notice of its write is not followed: the pane reads the
     // list again itself once the row it leaves is written.
     bool m_paneWriting = false;

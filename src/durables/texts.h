@@ -25,6 +25,21 @@ inline const QString renumberPrompt = QStringLiteral("เลขที่คร�
 inline const QStringList statusNames{QStringLiteral("ว่าง"), QStringLiteral("ถูกยืมออก"),
                                      QStringLiteral("ชำรุด"), QStringLiteral("ส่งซ่อม")};
 
+// the asset register's data of groups, types and items
+inline const QString chooseDurableGroup = QStringLiteral("กรุณาเลือกกลุ่มครุภัณฑ์");
+inline const QString durableGroupGone = QStringLiteral("ไม่พบกลุ่มครุภัณฑ์ที่เลือก");
+inline const QString durableTypeGone = QStringLiteral("ไม่พบประเภทครุภัณฑ์ที่เลือก");
+inline const QString assetCodeRefused =
+    QStringLiteral("รหัสกลุ่มและรหัสประเภทครุภัณฑ์ต้องเป็นตัวอักษรหรือตัวเลขเท่านั้น กรุณาตรวจสอบ");
+inline const QString lifeRefused =
+    QStringLiteral("อายุการใช้งานต้องเป็นจำนวนปีเต็ม ตั้งแต่ 1 ถึง 100 ปี กรุณาตรวจสอบ");
+inline const QString acquisitionIncomplete =
+    QStringLiteral("กรุณากรอกราคาทุนและวันที่ได้มาให้ครบทั้งสองช่อง หรือเว้นว่างทั้งสองช่อง");
+inline const QString acquisitionDateRefused =
+    QStringLiteral("วันที่ได้มาไม่ถูกต้อง กรุณากรอกเป็น วัน/เดือน/ปี พ.ศ. เช่น 9/10/2562 "
+                   "และต้องไม่หลังวันนี้");
+inline const QString assetTitle = QStringLiteral("รหัสครุภัณฑ์");
+
 // the durable receipt
 inline const QString receiptIdPresent =
     QStringLiteral("พบเลขที่ใบรับครุภัณฑ์ที่ระบุ ในฐานข้อมูล ไม่สามารถทำรายการได้");

@@ -6,6 +6,8 @@
 
 #include "ui_officesettings.h"
 
+#include <cmath>
+
 namespace reports {
 
 OfficeSettings::OfficeSettings(ui::App& app)
@@ -23,6 +25,11 @@ void OfficeSettings::load()
     const Office office = m_store.office();
     m_ui->office_name->setText(office.name);
     m_ui->office_address->setText(office.address);
+    const AssetSettings assets = m_store.assetSettings();
+    m_ui->threshold_box->setText(QString::number(double(assets.rules.threshold) / 100, 'f', 2));
+    m_ui->at_threshold_chk->setChecked(assets.rules.thresholdIncluded);
+    m_ui->first_cbx->setCurrentIndex(int(assets.rules.firstPeriod));
+    m_ui->code_cbx->setCurrentIndex(assets.codeWithYear ? 1 : 0);
 }
 
 void OfficeSettings::save()
@@ -33,7 +40,27 @@ void OfficeSettings::save()
         m_app.msg().info(text::officeNameMissing);
         return;
     }
-    const bool saved = m_app.handle([&] { m_store.saveOffice({name, address}); });
+    const QString threshold = m_ui->threshold_box->text().trimmed();
+    if (threshold.isEmpty()) {
+        m_app.msg().info(text::thresholdMissing);
+        return;
+    }
+    bool saved = false;
+    m_app.handle([&] {
+        // a threshold is an amount in baht and satang, no finer
+        const double baht = data::amount(threshold);
+        if (std::abs(baht * 100 - std::round(baht * 100)) > 1e-6) {
+            m_app.msg().info(text::thresholdInSatang);
+            return;
+        }
+        AssetSettings assets;
+        assets.rules.threshold = satangOf(baht);
+        assets.rules.thresholdIncluded = m_ui->at_threshold_chk->isChecked();
+        assets.rules.firstPeriod = FirstPeriod(qMax(0, m_ui->first_cbx->currentIndex()));
+        assets.codeWithYear = m_ui->code_cbx->currentIndex() == 1;
+        m_store.saveOffice({name, address}, assets);
+        saved = true;
+    });
     if (saved)
         closeWindow();
 }

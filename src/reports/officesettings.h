@@ -12,7 +12,9 @@ class office_frm;
 namespace reports {
 
 // The office's name and address, which every report and document slip prints at its
-// head. Loaded at each opening; a save closes the window.
+// head, and the settings of its asset register (the threshold of an asset and whether an
+// item of exactly the threshold is one, how the first year is depreciated, the form of the
+// asset codes). Loaded at each opening; a save writes them together and closes the window.
 class OfficeSettings : public ui::Window {
     Q_OBJECT
 public:

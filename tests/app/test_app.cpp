@@ -600,6 +600,8 @@ void TestApp::everyWindowAsItsFormSays()
         {"inv_stock_frm", "รายงานวัสดุคงเหลือ", {800, 600}},
         {"dur_card_frm", "ทะเบียนครุภัณฑ์", {800, 600}},
         {"slip_frm", "พิมพ์เอกสาร", {800, 640}},
+        {"asset_card_frm", "ทะเบียนคุมทรัพย์สิน", {800, 600}},
+        {"asset_year_frm", "รายงานทรัพย์สินประจำปี", {800, 600}},
         {"server_frm", "ฐานข้อมูล", {420, 330}},
     };
     Fixture fx(Fixture::Start::AtLogin);

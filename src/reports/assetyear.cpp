@@ -82,7 +82,7 @@ AssetYear::AssetYear(ui::App& app)
     m_ui->under_list->setList(&m_under, itemColumns(false));
     m_ui->missing_list->setList(&m_missing, itemColumns(true));
 
-    connect(m_ui->year_cbx, &QComboBox::activated, this, &AssetYear::showYear);
+    connect(m_ui->year_cbx, &QComboBox::textActivated, this, &AssetYear::showYear);
     connect(m_ui->preview_btn, &QPushButton::clicked, this, &AssetYear::preview);
     connect(m_ui->print_btn, &QPushButton::clicked, this, &AssetYear::print);
     connect(m_ui->pdf_btn, &QPushButton::clicked, this, &AssetYear::savePdf);

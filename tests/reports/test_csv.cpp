@@ -3,72 +3,18 @@
 // byte-order mark.
 
 #include "fixture.h"
+#include "paperfiles.h"
 #include "ui/grid.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using testing::exported;
 using testing::Fixture;
+using testing::readCsv;
 
 namespace {
-
-// Reads a CSV file as a spreadsheet program does (RFC 4180): fields split at commas, a
-// field in double quotes may hold commas, line breaks and doubled quotes.
-QList<QStringList> readCsv(const QByteArray& bytes, bool* bom)
-{
-    *bom = bytes.startsWith("\xEF\xBB\xBF");
-    const QString text = QString::fromUtf8(*bom ? bytes.mid(3) : bytes);
-    QList<QStringList> rows;
-    QStringList row;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text.at(i + 1) == '"') {
-                field += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            row << field;
-            field.clear();
-        } else if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n') {
-            row << field;
-            rows << row;
-            row.clear();
-            field.clear();
-            ++i;
-        } else {
-            field += c;
-        }
-    }
-    if (!field.isEmpty() || !row.isEmpty())
-        rows << (row << field);
-    return rows;
-}
-
-QList<QStringList> exported(Fixture& fx, const QString& action, const QString& path)
-{
-    ui::setSaveFileAsker(
-        [path](QWidget*, const QString&, const QString&, const QString&) { return path; });
-    fx.click(action);
-    ui::setSaveFileAsker({});
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    bool bom = false;
-    const QList<QStringList> rows = readCsv(f.readAll(), &bom);
-    if (!bom)
-        return {{"no byte-order mark"}};
-    return rows;
-}
 
 const QString awkward = QStringLiteral("ปากกา \"เจล\", สีแดง\nรุ่นใหม่");
 

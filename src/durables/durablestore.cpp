@@ -291,26 +291,27 @@ void DurableStore::renumberItem(const QString& old, const QString& durid, const 
              data::Register::RepairNotices | data::Register::Dispatches);
 }
 
+bool DurableStore::findItem(const QString& keyword)
+{
+    m_q.set(QStringLiteral("select * from durable2 where durid = ?"), {keyword}).open();
+    if (m_q.isEmpty())
+        m_q.set(QStringLiteral("select * from durable2 where assetno = ? limit 1"), {keyword})
+            .open();
+    return !m_q.isEmpty();
+}
+
 std::optional<Item> DurableStore::item(const QString& durid)
 {
-    m_q.set(QStringLiteral("select * from durable2 where durid = ?"), {durid}).open();
-    if (m_q.isEmpty())
+    if (!findItem(durid))
         return std::nullopt;
     return Item{m_q.field(QStringLiteral("durid")), m_q.value(QStringLiteral("status_id")).toInt()};
 }
 
 std::optional<std::pair<QString, QString>> DurableStore::itemCalled(const QString& keyword)
 {
-    for (const char* column : {"durid", "assetno"}) {
-        m_q.set(QStringLiteral("select serialno, durid from durable2 where %1 = ? limit 1")
-                    .arg(QLatin1String(column)),
-                {keyword})
-            .open();
-        if (!m_q.isEmpty())
-            return std::pair{m_q.field(QStringLiteral("serialno")),
-                             m_q.field(QStringLiteral("durid"))};
-    }
-    return std::nullopt;
+    if (!findItem(keyword))
+        return std::nullopt;
+    return std::pair{m_q.field(QStringLiteral("serialno")), m_q.field(QStringLiteral("durid"))};
 }
 
 // ---- the asset register's data of groups, types and items

@@ -147,6 +147,7 @@ public:
                  const QString& groupId, const QString& modelGone);
     // Gives the item a new number, with every receipt, loan and repair line that names it.
     void renumberItem(const QString& old, const QString& durid, const QString& itemGone);
+    // The item of that number or, where no item has that number, of that asset code.
     std::optional<Item> item(const QString& durid);
     // The model's serial number and the number of the item whose number, or else whose
     // asset code, is the keyword; nothing when no item has it.
@@ -231,6 +232,9 @@ private:
     static data::ListStatement typesInOrder(const QString& groupId);
     static data::ListStatement typeNamed(const QString& name, const QString& groupId);
     void open(const data::ListStatement& statement);
+    // Opens the work query on the item whose number, or else whose asset code, is keyword;
+    // false when there is none.
+    bool findItem(const QString& keyword);
     // Gives the item, in the caller's transaction, the next asset code of its group and
     // type when both carry a code and it has none yet; the fiscal year of day goes after
     // the running number where the office's settings ask for it.

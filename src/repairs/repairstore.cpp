@@ -20,7 +20,10 @@ const QString duridColumn = QStringLiteral("durid");
 
 std::optional<Item> RepairStore::item(const QString& id)
 {
+    // An item is named by its number, or by its asset code where no item has that number.
     m_q.set(QStringLiteral("select * from durable2 where durid = ?"), {id}).open();
+    if (m_q.isEmpty())
+        m_q.set(QStringLiteral("select * from durable2 where assetno = ? limit 1"), {id}).open();
     if (m_q.isEmpty())
         return std::nullopt;
     return Item{m_q.field(duridColumn), m_q.field(QStringLiteral("status_id"))};

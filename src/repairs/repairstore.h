@@ -43,7 +43,7 @@ class RepairStore : public data::Store {
 public:
     using data::Store::Store;
 
-    // The item of that number, if there is one.
+    // The item of that number or, where no item has that number, of that asset code.
     std::optional<Item> item(const QString& durid);
     // The ids as stored of the staff member, department and company of those ids, if any.
     std::optional<QString> staffId(const QString& empid);

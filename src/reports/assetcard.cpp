@@ -172,15 +172,17 @@ Paper AssetCard::paper()
     p.title = text::assetCardTitle;
     p.facts = c.facts;
     p.fileName = text::assetCardTitle + QLatin1Char(' ') + m_durid;
-    for (const ui::Column& column : cardColumns())
+    // On paper the date of each row tells its year: the fiscal year's column stays off.
+    const QList<ui::Column> columns = cardColumns().mid(1);
+    for (const ui::Column& column : columns)
         p.columns << PaperColumn{column.title, column.chars,
                                  column.field == QLatin1String("remark") ||
                                          column.field == QLatin1String("docid")
                                      ? Qt::AlignLeft
-                                     : Qt::AlignRight};
-    p.columns[1].align = Qt::AlignHCenter;
+                                 : column.field == QLatin1String("movedate") ? Qt::AlignHCenter
+                                                                             : Qt::AlignRight};
     for (const QStringList& row : c.rows)
-        p.rows << PaperRow{row};
+        p.rows << PaperRow{row.mid(1)};
     p.signatures = {text::suppliesOfficer, text::suppliesChief};
     return p;
 }

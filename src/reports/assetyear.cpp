@@ -83,6 +83,8 @@ AssetYear::AssetYear(ui::App& app)
     m_ui->missing_list->setList(&m_missing, itemColumns(true));
 
     connect(m_ui->year_cbx, &QComboBox::textActivated, this, &AssetYear::showYear);
+    connect(m_ui->list_tab, &QTabWidget::currentChanged, this,
+            [this] { m_app.handle([this] { openShownList(); }); });
     connect(m_ui->preview_btn, &QPushButton::clicked, this, &AssetYear::preview);
     connect(m_ui->print_btn, &QPushButton::clicked, this, &AssetYear::print);
     connect(m_ui->pdf_btn, &QPushButton::clicked, this, &AssetYear::savePdf);
@@ -135,8 +137,19 @@ void AssetYear::compute()
     for (const AssetYearLine& l : m_lines)
         rows << summaryRow(l);
     m_summary.openWith(ReportStore::computedRows(summaryFields, rows));
-    m_under.openWith(m_store.underThreshold(m_year, m_settings.rules));
-    m_missing.openWith(m_store.missingAssetData(m_year, m_settings.rules));
+    m_under.close();
+    m_missing.close();
+    openShownList();
+}
+
+void AssetYear::openShownList()
+{
+    // Each list of items is read once its tab is shown: the summary alone opens at once.
+    const int shown = m_ui->list_tab->currentIndex();
+    if (shown == 1 && !m_under.isOpen())
+        m_under.openWith(m_store.underThreshold(m_year, m_settings.rules));
+    if (shown == 2 && !m_missing.isOpen())
+        m_missing.openWith(m_store.missingAssetData(m_year, m_settings.rules));
 }
 
 Paper AssetYear::paper()

@@ -18,7 +18,8 @@ namespace reports {
 // sum and the net value at 30 September, with the totals of each group and of all); the
 // items under the threshold with their cost; the items that lack a cost or a useful life.
 // The buttons print, save as PDF and write as CSV the list shown. The summary reads every
-// item once and shows its progress while it does.
+// item once and shows its progress while it does; a list of items is read when its tab is
+// first shown for the year.
 class AssetYear : public ui::Window {
     Q_OBJECT
 public:
@@ -42,8 +43,9 @@ private slots:
     void editOffice();
 
 private:
-    // Computes the year's lists (throws DbError).
+    // Computes the year's summary and opens the list shown (throws DbError).
     void compute();
+    void openShownList();
 
     std::unique_ptr<Ui::asset_year_frm> m_ui;
     ReportStore m_store;

@@ -11,6 +11,7 @@
 #include "tables.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
@@ -274,11 +275,13 @@ void TestAssets::codesPerGroupAndTypeNeverReused()
     TAVU_CHECK_BOXES(fx);
 }
 
-// The register's search finds an item by its number or its asset code as by its model.
+// An asset code finds its item wherever an item number does: the register's search, a
+// loan's line and a repair notice's line.
 void TestAssets::codeFoundLikeAnItemNumber()
 {
     Fixture fx(seed);
     fx.exec("update durable2 set assetno = '7110-002-0007' where durid = 'CB-3'");
+    fx.exec("update durable2 set assetno = '7110-002-0008' where durid = 'CB-4'");
     fx.click("main_frm/dur_info");
     for (const QString& key : QStringList{"7110-002-0007", "cb-3"}) {
         fx.type("dur_info_frm/find_key", key);
@@ -287,6 +290,22 @@ void TestAssets::codeFoundLikeAnItemNumber()
         QCOMPARE(fx.current("dur_info_frm/dur2_list", "เลขที่ครุภัณฑ์"), QString("CB-3"));
         QCOMPARE(fx.text("dur_info_frm/asset_no"), QString("7110-002-0007"));
     }
+    fx.closeAll();
+    fx.click("main_frm/bor_dur_btn");
+    fx.click("bor_list_frm/add_bor_btn");
+    fx.type("new_bor_frm/dur_id", "7110-002-0007");
+    fx.click("new_bor_frm/add_btn");
+    QCOMPARE(fx.count("durableborrow2", "durbowid = 'tmp' and durid = 'CB-3'"), 1);
+    QCOMPARE(testing::status(fx, "CB-3"), 2);
+    fx.closeAll();
+    fx.click("main_frm/rep_info_menu");
+    fx.click("rep_info_frm/add_rep_btn");
+    fx.click("add_inform_frm/add_btn");
+    fx.type("add_inform_item/dur_id", "7110-002-0008");
+    fx.widget<QPlainTextEdit>("add_inform_item/rep_descript")->setPlainText("บานพับหลุด");
+    fx.click("add_inform_item/add_btn");
+    QCOMPARE(fx.count("durableinformrepair2", "durinrepairid = 'tmp' and durid = 'CB-4'"), 1);
+    QCOMPARE(testing::status(fx, "CB-4"), 3);
     TAVU_CHECK_BOXES(fx);
 }
 
@@ -540,6 +559,7 @@ void TestAssets::summaryAddsUpToTheCards()
     if (year < 2565)
         assets << "DK-3";
     QCOMPARE(counts.last(), QString::number(assets.size()));
+    fx.widget<QTabWidget>("asset_year_frm/list_tab")->setCurrentIndex(2);
     QCOMPARE(fx.column("asset_year_frm/missing_list", "เลขที่ครุภัณฑ์"), (QStringList{"PC-1", "PC-2"}));
     QCOMPARE(fx.column("asset_year_frm/missing_list", "ข้อมูลที่ขาด"),
              (QStringList{"ยังไม่ได้กำหนดอายุการใช้งาน", "ยังไม่ได้บันทึกราคาทุน"}));
@@ -569,7 +589,8 @@ void TestAssets::summaryAddsUpToTheCards()
 }
 
 // The summary printed as PDF reads back in Thai with its figures; its CSV file holds the
-// grid's titles and rows as shown; the list under the threshold prints its total.
+// grid's titles and rows as shown; the list under the threshold prints its total; the card
+// prints its facts and years and writes its rows.
 void TestAssets::summaryOnPaperAndInCsv()
 {
     Fixture fx(seed);
@@ -605,6 +626,26 @@ void TestAssets::summaryOnPaperAndInCsv()
           QString("รวมราคาทุน (1 รายการ)"), QString("4,999.99 บาท")})
         QVERIFY2(testing::holds(underText, expected),
                  qPrintable(expected + " not in:\n" + underText));
+
+    // the card of the worked case, on paper and as CSV
+    fx.closeAll();
+    fx.win<reports::AssetCard>().showFor("DK-1");
+    const QString cardPdf = dir.filePath("card.pdf");
+    testing::savePdf(fx, "asset_card_frm", cardPdf);
+    const QString cardText = testing::pdfText(cardPdf);
+    for (const QString& expected :
+         {QString("ทะเบียนคุมทรัพย์สิน"), QString("วันที่ได้มา 9/10/2562"), QString("ราคาทุน 45,000.00 บาท"),
+          QString("อัตราค่าเสื่อมราคา 20.00 % ต่อปี"), QString("8,250.00"), QString("749.00"),
+          QString("งวดสุดท้าย คงเหลือมูลค่า 1.00 บาท")})
+        QVERIFY2(testing::holds(cardText, expected),
+                 qPrintable(expected + " not in:\n" + cardText));
+    const QString cardCsv = dir.filePath("card.csv");
+    const QList<QStringList> cardRows = testing::exported(fx, "asset_card_frm/csv_btn", cardCsv);
+    QCOMPARE(fx.msg.takeInfo(),
+             QString("ส่งออกข้อมูล %1 รายการ ไปยังแฟ้ม %2 เรียบร้อยแล้ว").arg(fx.rows(card)).arg(cardCsv));
+    QCOMPARE(cardRows.size(), fx.rows(card) + 1);
+    QCOMPARE(cardRows.at(1).mid(0, 3), (QStringList{"2563", "9/10/2562", "R-1"}));
+    QCOMPARE(cardRows.at(6).at(6), QString("749.00"));
     TAVU_CHECK_BOXES(fx);
 }
 

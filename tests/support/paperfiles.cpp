@@ -4,6 +4,7 @@
 #include "ui/grid.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -67,9 +68,10 @@ void savePdf(Fixture& fx, const QString& window, const QString& path)
     ui::setSaveFileAsker({});
     QCOMPARE(fx.msg.takeInfo(), QString("บันทึกแฟ้ม %1 เรียบร้อยแล้ว").arg(path));
     if (const QString keep = qEnvironmentVariable("TAVU_KEEP_PDF"); !keep.isEmpty()) // to look at
-        QFile::copy(path, QString("%1/%2-%3.pdf")
+        QFile::copy(path, QString("%1/%2-%3-%4.pdf")
                               .arg(keep, QTest::currentTestFunction(),
-                                   QTest::currentDataTag() ? QTest::currentDataTag() : "")
+                                   QTest::currentDataTag() ? QTest::currentDataTag() : "",
+                                   QFileInfo(path).completeBaseName())
                               .replace(' ', '_'));
 }
 

@@ -10,6 +10,7 @@
 #include "durables/editdurable.h"
 #include "durables/newdurableitem.h"
 #include "fakes.h"
+#include "reports/assetcard.h"
 #include "reports/documentslip.h"
 #include "reports/durablecard.h"
 #include "reports/stockcard.h"
@@ -251,6 +252,8 @@ int main(int argc, char* argv[])
             app.get<reports::StockOnHand>().showFor(QString());
         if (name == "dur_card_frm")
             app.get<reports::DurableCard>().showFor("NB2569A010000009001");
+        if (name == "asset_card_frm")
+            app.get<reports::AssetCard>().showFor("NB2569A010000009001");
         if (name == "slip_frm")
             app.get<reports::DocumentSlip>().showFor(reports::DocumentSlip::Kind::MaterialReceipt,
                                                      "R2569/001");

@@ -387,12 +387,15 @@ void write(Writer& w, const Sizes& s, quint64 seed)
         w.row(dgroup, id(g, 4), name, key(name));
     }
     auto* dtype = w.prepare("insert into durabletype(durtypeid,durtypename,durtypename_key,"
-                            "durgroupid) values(?,?,?,?)");
+                            "durgroupid,life) values(?,?,?,?,?)");
     const qint64 dtypesPerGroup = s.durableTypes / s.durableGroups;
+    // the useful lives of the asset register, in years
+    const qint64 lives[] = {2, 3, 5, 5, 8, 10, 12, 15, 20, 25};
     for (qint64 t = 1; t <= s.durableTypes; ++t) {
         const QString name =
             QStringLiteral("%1 %2").arg(modelWords.at((t - 1) % modelWords.size())).arg(t);
-        w.row(dtype, id(t, 4), name, key(name), id(1 + (t - 1) / dtypesPerGroup, 4));
+        w.row(dtype, id(t, 4), name, key(name), id(1 + (t - 1) / dtypesPerGroup, 4),
+              lives[(t - 1) % 10]);
     }
     auto* model = w.prepare("insert into durable(serialno,durname,durname_key,unitprice,unitname,"
                             "durgroupid,durtypeid) values(?,?,?,?,?,?,?)");

@@ -1,5 +1,6 @@
 #include "timedrun.h"
 
+#include "assets.h"
 #include "floor.h"
 #include "generator.h"
 
@@ -444,6 +445,8 @@ RunResult Runner::go()
             [&](int) { closeAll(); });
     }
     m_result.peakMemoryAfterOpening = peakMemory();
+    m_result.operations << assetOperations(
+        fx(), m_runs, [this](const QString& sql) { return m_bare.count(sql); });
 
     // The last row of every list with a navigator, and a refresh there.
     for (const ListWindow& l : m_lists) {

@@ -2,7 +2,6 @@
 
 #include "data/values.h"
 #include "reports/depreciation.h"
-#include "reports/officesettings.h"
 #include "reports/printing.h"
 #include "reports/texts.h"
 #include "ui/grid.h"
@@ -49,11 +48,10 @@ AssetCard::AssetCard(ui::App& app)
     m_ui->setupUi(this);
     m_ui->year_list->setList(&m_years, cardColumns());
 
-    connect(m_ui->preview_btn, &QPushButton::clicked, this, &AssetCard::preview);
-    connect(m_ui->print_btn, &QPushButton::clicked, this, &AssetCard::print);
-    connect(m_ui->pdf_btn, &QPushButton::clicked, this, &AssetCard::savePdf);
     connect(m_ui->csv_btn, &QPushButton::clicked, m_ui->year_list, &ui::Grid::exportCsv);
-    connect(m_ui->office_btn, &QPushButton::clicked, this, &AssetCard::editOffice);
+    connectPaperButtons(m_app, this,
+                        {m_ui->preview_btn, m_ui->print_btn, m_ui->pdf_btn, m_ui->office_btn},
+                        [this] { return paper(); });
     connect(m_ui->close_btn, &QPushButton::clicked, this, &AssetCard::closeWindow);
 }
 
@@ -186,22 +184,5 @@ Paper AssetCard::paper()
     p.signatures = {text::suppliesOfficer, text::suppliesChief};
     return p;
 }
-
-void AssetCard::preview()
-{
-    m_app.handle([this] { previewPaper(m_app, this, paper()); });
-}
-
-void AssetCard::print()
-{
-    m_app.handle([this] { printPaper(m_app, this, paper()); });
-}
-
-void AssetCard::savePdf()
-{
-    m_app.handle([this] { savePaperPdf(m_app, this, paper()); });
-}
-
-void AssetCard::editOffice() { m_app.showModal<OfficeSettings>(); }
 
 } // namespace reports

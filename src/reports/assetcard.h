@@ -35,12 +35,6 @@ public:
 protected:
     void load() override;
 
-private slots:
-    void preview();
-    void print();
-    void savePdf();
-    void editOffice();
-
 private:
     // The card's facts (caption, value, in the order of the form's boxes) and its rows.
     struct Card {

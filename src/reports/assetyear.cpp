@@ -2,7 +2,6 @@
 
 #include "data/values.h"
 #include "reports/depreciation.h"
-#include "reports/officesettings.h"
 #include "reports/printing.h"
 #include "reports/texts.h"
 #include "ui/grid.h"
@@ -10,6 +9,7 @@
 #include "ui_assetyear.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace reports {
 
@@ -85,11 +85,10 @@ AssetYear::AssetYear(ui::App& app)
     connect(m_ui->year_cbx, &QComboBox::textActivated, this, &AssetYear::showYear);
     connect(m_ui->list_tab, &QTabWidget::currentChanged, this,
             [this] { m_app.handle([this] { openShownList(); }); });
-    connect(m_ui->preview_btn, &QPushButton::clicked, this, &AssetYear::preview);
-    connect(m_ui->print_btn, &QPushButton::clicked, this, &AssetYear::print);
-    connect(m_ui->pdf_btn, &QPushButton::clicked, this, &AssetYear::savePdf);
     connect(m_ui->csv_btn, &QPushButton::clicked, this, &AssetYear::exportCsv);
-    connect(m_ui->office_btn, &QPushButton::clicked, this, &AssetYear::editOffice);
+    connectPaperButtons(m_app, this,
+                        {m_ui->preview_btn, m_ui->print_btn, m_ui->pdf_btn, m_ui->office_btn},
+                        [this] { return paper(); });
     connect(m_ui->close_btn, &QPushButton::clicked, this, &AssetYear::closeWindow);
 }
 
@@ -118,10 +117,17 @@ void AssetYear::compute()
 {
     m_year = m_ui->year_cbx->currentData().toInt();
     m_settings = m_store.assetSettings();
-    // The bar shows only what the summary has read so far; nothing else runs meanwhile.
-    m_ui->progress_bar->setValue(0);
-    m_ui->progress_bar->setVisible(true);
-    const auto progress = [this](qint64 done, qint64 of) {
+    // A summary that takes longer than a moment shows how far it has read, a few times a
+    // second; only painting runs meanwhile, nothing the user does.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 shownAt = 0;
+    const auto progress = [&](qint64 done, qint64 of) {
+        const qint64 now = clock.elapsed();
+        if (now < 300 || now - shownAt < 100)
+            return;
+        shownAt = now;
+        m_ui->progress_bar->setVisible(true);
         m_ui->progress_bar->setValue(of > 0 ? int(done * 100 / of) : 100);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
@@ -208,27 +214,10 @@ Paper AssetYear::paper()
     return p;
 }
 
-void AssetYear::preview()
-{
-    m_app.handle([this] { previewPaper(m_app, this, paper()); });
-}
-
-void AssetYear::print()
-{
-    m_app.handle([this] { printPaper(m_app, this, paper()); });
-}
-
-void AssetYear::savePdf()
-{
-    m_app.handle([this] { savePaperPdf(m_app, this, paper()); });
-}
-
 void AssetYear::exportCsv()
 {
     ui::Grid* const grids[] = {m_ui->asset_list, m_ui->under_list, m_ui->missing_list};
     grids[qBound(0, m_ui->list_tab->currentIndex(), 2)]->exportCsv();
 }
-
-void AssetYear::editOffice() { m_app.showModal<OfficeSettings>(); }
 
 } // namespace reports

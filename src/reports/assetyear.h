@@ -36,11 +36,7 @@ protected:
 
 private slots:
     void showYear();
-    void preview();
-    void print();
-    void savePdf();
     void exportCsv();
-    void editOffice();
 
 private:
     // Computes the year's summary and opens the list shown (throws DbError).

@@ -145,8 +145,22 @@ Period periodOf(const Asset& asset, FirstPeriod rule, int fiscalYear)
     if (!depreciable(asset))
         return p;
     Depreciation d(asset, rule);
-    for (int year = d.firstYear(); year <= d.lastYear(fiscalYear); ++year)
+    const int last = d.lastYear(fiscalYear);
+    for (int year = d.firstYear(); year <= last; ++year) {
         p = d.next(year);
+        // Written down, an item that stays has nothing more to count: its later years are
+        // this one's figures with nothing depreciated.
+        if (p.net == qMin(asset.cost, residualValue) && !asset.left.isValid() && year < last) {
+            p.fiscalYear = last;
+            p.amount = 0;
+            p.counted = p.ofYear =
+                rule == FirstPeriod::Days
+                    ? int(fiscalYearStart(last).daysTo(fiscalYearStart(last + 1)))
+                    : 12;
+            p.first = p.last = false;
+            break;
+        }
+    }
     return p;
 }
 

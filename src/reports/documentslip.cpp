@@ -1,6 +1,5 @@
 #include "reports/documentslip.h"
 
-#include "reports/officesettings.h"
 #include "reports/printing.h"
 #include "reports/texts.h"
 
@@ -16,9 +15,8 @@ DocumentSlip::DocumentSlip(ui::App& app)
     m_ui->setupUi(this);
     connect(m_ui->slip_view, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter* printer) { paintPaper(m_paper, printer); });
-    connect(m_ui->print_btn, &QPushButton::clicked, this, &DocumentSlip::print);
-    connect(m_ui->pdf_btn, &QPushButton::clicked, this, &DocumentSlip::savePdf);
-    connect(m_ui->office_btn, &QPushButton::clicked, this, &DocumentSlip::editOffice);
+    connectPaperButtons(m_app, this, {nullptr, m_ui->print_btn, m_ui->pdf_btn, m_ui->office_btn},
+                        [this] { return paper(); });
     connect(m_ui->close_btn, &QPushButton::clicked, this, &DocumentSlip::closeWindow);
     // The head shows the office as saved, also when it is saved while the slip is open.
     listen(data::Register::Office);
@@ -197,22 +195,10 @@ Paper DocumentSlip::loan()
     return p;
 }
 
-void DocumentSlip::print()
-{
-    m_app.handle([this] { printPaper(m_app, this, paper()); });
-}
-
-void DocumentSlip::savePdf()
-{
-    m_app.handle([this] { savePaperPdf(m_app, this, paper()); });
-}
-
 void DocumentSlip::refresh()
 {
     m_paper = paper();
     m_ui->slip_view->updatePreview();
 }
-
-void DocumentSlip::editOffice() { m_app.showModal<OfficeSettings>(); }
 
 } // namespace reports

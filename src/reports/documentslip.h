@@ -34,11 +34,6 @@ protected:
     void load() override;
     void refresh() override;
 
-private slots:
-    void print();
-    void savePdf();
-    void editOffice();
-
 private:
     Paper materialReceipt();
     Paper materialIssue();

@@ -1,6 +1,5 @@
 #include "reports/durablecard.h"
 
-#include "reports/officesettings.h"
 #include "reports/printing.h"
 #include "reports/texts.h"
 #include "ui/grid.h"
@@ -21,11 +20,10 @@ DurableCard::DurableCard(ui::App& app)
                                              {QStringLiteral("detail"), 30, text::detail},
                                              {QStringLiteral("amount"), 10, text::amount}});
 
-    connect(m_ui->preview_btn, &QPushButton::clicked, this, &DurableCard::preview);
-    connect(m_ui->print_btn, &QPushButton::clicked, this, &DurableCard::print);
-    connect(m_ui->pdf_btn, &QPushButton::clicked, this, &DurableCard::savePdf);
     connect(m_ui->csv_btn, &QPushButton::clicked, m_ui->history_list, &ui::Grid::exportCsv);
-    connect(m_ui->office_btn, &QPushButton::clicked, this, &DurableCard::editOffice);
+    connectPaperButtons(m_app, this,
+                        {m_ui->preview_btn, m_ui->print_btn, m_ui->pdf_btn, m_ui->office_btn},
+                        [this] { return paper(); });
     connect(m_ui->close_btn, &QPushButton::clicked, this, &DurableCard::closeWindow);
 }
 
@@ -100,22 +98,5 @@ Paper DurableCard::paper()
     p.signatures = {text::suppliesOfficer, text::suppliesChief};
     return p;
 }
-
-void DurableCard::preview()
-{
-    m_app.handle([this] { previewPaper(m_app, this, paper()); });
-}
-
-void DurableCard::print()
-{
-    m_app.handle([this] { printPaper(m_app, this, paper()); });
-}
-
-void DurableCard::savePdf()
-{
-    m_app.handle([this] { savePaperPdf(m_app, this, paper()); });
-}
-
-void DurableCard::editOffice() { m_app.showModal<OfficeSettings>(); }
 
 } // namespace reports

@@ -33,12 +33,6 @@ public:
 protected:
     void load() override;
 
-private slots:
-    void preview();
-    void print();
-    void savePdf();
-    void editOffice();
-
 private:
     std::unique_ptr<Ui::dur_card_frm> m_ui;
     ReportStore m_store;

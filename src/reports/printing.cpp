@@ -1,9 +1,11 @@
 #include "reports/printing.h"
 
+#include "reports/officesettings.h"
 #include "reports/texts.h"
 #include "ui/app.h"
 #include "ui/grid.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -52,6 +54,23 @@ void savePaperPdf(ui::App& app, QWidget* owner, const Paper& paper)
         return;
     }
     app.msg().info(text::pdfSaved.arg(QDir::toNativeSeparators(path)));
+}
+
+void connectPaperButtons(ui::App& app, QWidget* owner, const PaperButtons& buttons,
+                         const std::function<Paper()>& paper)
+{
+    if (buttons.preview)
+        QObject::connect(buttons.preview, &QAbstractButton::clicked, owner, [&app, owner, paper] {
+            app.handle([&] { previewPaper(app, owner, paper()); });
+        });
+    QObject::connect(buttons.print, &QAbstractButton::clicked, owner, [&app, owner, paper] {
+        app.handle([&] { printPaper(app, owner, paper()); });
+    });
+    QObject::connect(buttons.pdf, &QAbstractButton::clicked, owner, [&app, owner, paper] {
+        app.handle([&] { savePaperPdf(app, owner, paper()); });
+    });
+    QObject::connect(buttons.office, &QAbstractButton::clicked, owner,
+                     [&app] { app.showModal<OfficeSettings>(); });
 }
 
 } // namespace reports

@@ -413,16 +413,19 @@ QList<ReportRow> ReportStore::durableHistoryLines(const QString& durid)
 namespace {
 
 // Every numbered item with its acquisition (the receipt's where it came with one, what was
-// entered otherwise) and its type's life, as the table a of the register's statements.
-QString assetItemsSql()
+// entered otherwise) and its type's life, as the table a of the register's statements;
+// with its model's name where the statement lists the items.
+QString assetItemsSql(bool named = true)
 {
     return QStringLiteral(
                "with a as (select i.durid, i.assetno, i.durgroupid, i.durtypeid, i.leavedate,\n"
                " coalesce(l.price, i.cost) as cost,\n"
                " coalesce(h.durreceivedate, i.acqdate) as acqdate,\n"
-               " (select life from durabletype where durtypeid = i.durtypeid limit 1) as life,\n"
-               " (select durname from durable where serialno = i.serialno limit 1) as durname\n"
-               "from durable2 i\n") +
+               " (select life from durabletype where durtypeid = i.durtypeid limit 1) as life%1\n"
+               "from durable2 i\n")
+               .arg(named ? QStringLiteral(",\n (select durname from durable where serialno = "
+                                           "i.serialno limit 1) as durname")
+                          : QString()) +
            itemReceiptJoins(QStringLiteral("i")) + QStringLiteral(")\n");
 }
 
@@ -490,7 +493,7 @@ QList<AssetYearLine> ReportStore::assetYear(int fiscalYear, const AssetRules& ru
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
         const QString sql =
-            assetItemsSql() +
+            assetItemsSql(false) +
             QStringLiteral("select durgroupid, durtypeid, cost, acqdate, life from a\n"
                            "where cost >= ? and acqdate <= ? and life > 0\n"
                            " and (leavedate is null or leavedate > ?)");

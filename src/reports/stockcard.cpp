@@ -1,6 +1,5 @@
 #include "reports/stockcard.h"
 
-#include "reports/officesettings.h"
 #include "reports/printing.h"
 #include "reports/texts.h"
 #include "ui/grid.h"
@@ -36,11 +35,10 @@ StockCard::StockCard(ui::App& app)
     m_ui->to_date->setDate(today);
 
     connect(m_ui->show_btn, &QPushButton::clicked, this, &StockCard::showPeriod);
-    connect(m_ui->preview_btn, &QPushButton::clicked, this, &StockCard::preview);
-    connect(m_ui->print_btn, &QPushButton::clicked, this, &StockCard::print);
-    connect(m_ui->pdf_btn, &QPushButton::clicked, this, &StockCard::savePdf);
     connect(m_ui->csv_btn, &QPushButton::clicked, m_ui->card_list, &ui::Grid::exportCsv);
-    connect(m_ui->office_btn, &QPushButton::clicked, this, &StockCard::editOffice);
+    connectPaperButtons(m_app, this,
+                        {m_ui->preview_btn, m_ui->print_btn, m_ui->pdf_btn, m_ui->office_btn},
+                        [this] { return paper(); });
     connect(m_ui->close_btn, &QPushButton::clicked, this, &StockCard::closeWindow);
 }
 
@@ -129,22 +127,5 @@ Paper StockCard::paper()
                 {text::onHand, quantityText(balance)}};
     return p;
 }
-
-void StockCard::preview()
-{
-    m_app.handle([this] { previewPaper(m_app, this, paper()); });
-}
-
-void StockCard::print()
-{
-    m_app.handle([this] { printPaper(m_app, this, paper()); });
-}
-
-void StockCard::savePdf()
-{
-    m_app.handle([this] { savePaperPdf(m_app, this, paper()); });
-}
-
-void StockCard::editOffice() { m_app.showModal<OfficeSettings>(); }
 
 } // namespace reports

@@ -36,10 +36,6 @@ protected:
 
 private slots:
     void showPeriod();
-    void preview();
-    void print();
-    void savePdf();
-    void editOffice();
 
 private:
     void openCard();

@@ -1,6 +1,5 @@
 #include "reports/stockonhand.h"
 
-#include "reports/officesettings.h"
 #include "reports/printing.h"
 #include "reports/texts.h"
 #include "ui/grid.h"
@@ -25,11 +24,10 @@ StockOnHand::StockOnHand(ui::App& app)
                                          {QStringLiteral("mark"), 14, text::remark}});
 
     connect(m_ui->show_btn, &QPushButton::clicked, this, &StockOnHand::showGroup);
-    connect(m_ui->preview_btn, &QPushButton::clicked, this, &StockOnHand::preview);
-    connect(m_ui->print_btn, &QPushButton::clicked, this, &StockOnHand::print);
-    connect(m_ui->pdf_btn, &QPushButton::clicked, this, &StockOnHand::savePdf);
     connect(m_ui->csv_btn, &QPushButton::clicked, m_ui->stock_list, &ui::Grid::exportCsv);
-    connect(m_ui->office_btn, &QPushButton::clicked, this, &StockOnHand::editOffice);
+    connectPaperButtons(m_app, this,
+                        {m_ui->preview_btn, m_ui->print_btn, m_ui->pdf_btn, m_ui->office_btn},
+                        [this] { return paper(); });
     connect(m_ui->close_btn, &QPushButton::clicked, this, &StockOnHand::closeWindow);
 }
 
@@ -115,22 +113,5 @@ Paper StockOnHand::paper()
     p.signatures = {text::suppliesOfficer, text::suppliesChief};
     return p;
 }
-
-void StockOnHand::preview()
-{
-    m_app.handle([this] { previewPaper(m_app, this, paper()); });
-}
-
-void StockOnHand::print()
-{
-    m_app.handle([this] { printPaper(m_app, this, paper()); });
-}
-
-void StockOnHand::savePdf()
-{
-    m_app.handle([this] { savePaperPdf(m_app, this, paper()); });
-}
-
-void StockOnHand::editOffice() { m_app.showModal<OfficeSettings>(); }
 
 } // namespace reports

@@ -34,10 +34,6 @@ protected:
 
 private slots:
     void showGroup();
-    void preview();
-    void print();
-    void savePdf();
-    void editOffice();
 
 private:
     void openList();

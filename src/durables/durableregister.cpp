@@ -149,7 +149,8 @@ void DurableRegister::search()
     const QString keyword = m_ui->find_key->text();
     m_app.handle([&] {
         // An item's number or asset code shows its model, with that item current.
-        if (const auto item = m_store.itemCalled(data::cleanText(keyword))) {
+        const QString called = data::cleanText(keyword);
+        if (const auto item = called.isEmpty() ? std::nullopt : m_store.itemCalled(called)) {
             showModel(item->first);
             const int row = m_items.findRow(QStringLiteral("durid"), item->second);
             if (row >= 0)

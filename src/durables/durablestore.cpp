@@ -142,14 +142,14 @@ data::ListStatement DurableStore::modelOfSerial(const QString& serial)
 data::ListStatement DurableStore::itemsOfModel()
 {
     // With each its asset code and its acquisition: the receipt's where it came with one
-    // (durreceiveid is then set), otherwise what was entered.
+    // (durreceiveid is then set), otherwise what was entered; in the order they were made.
     return {QStringLiteral("select durable2.durid,dur_status.status_name,durable2.assetno,\n"
                            " coalesce(l.price, durable2.cost) as cost,\n"
                            " coalesce(h.durreceivedate, durable2.acqdate) as acqdate,\n"
                            " l.durreceiveid from durable2\n") +
                 reports::itemReceiptJoins(QStringLiteral("durable2")) +
                 QStringLiteral("\njoin dur_status on durable2.status_id=dur_status.status_id\n"
-                               "where serialno = ?"),
+                               "where serialno = ?\norder by durable2.rowid"),
             {}};
 }
 

@@ -29,16 +29,43 @@ QSqlQuery prepared(const QSqlDatabase& db, const QString& sql, const QVariantLis
         throw DbError{q.lastError().text()};
     return q;
 }
-// Where the closing order by of a select starts (outside any brackets and quotes), -1
-// when it has none.
+// The statement with what is inside brackets and quotes blanked out, each character by a
+// space, so that what is found in it stands at the same place in the statement: the words
+// of its own level, not those of its sub-selects, functions and texts.
+QString topLevel(const QString& sql)
+{
+    QString out = sql;
+    int depth = 0;
+    QChar quote;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            out[i] = QLatin1Char(' ');
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            out[i] = QLatin1Char(' ');
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+            out[i] = QLatin1Char(' ');
+        } else if (c == QLatin1Char(')')) {
+            depth = qMax(0, depth - 1);
+            out[i] = QLatin1Char(' ');
+        } else if (depth > 0) {
+            out[i] = QLatin1Char(' ');
+        }
+    }
+    return out;
+}
+
+// Where the closing order by of a select starts (at its own level), -1 when it has none
+// or one that is more than plain columns.
 int orderByAt(const QString& sql)
 {
-    const int at = int(sql.lastIndexOf(QLatin1String("order by"), -1, Qt::CaseInsensitive));
-    if (at <= 0)
-        return -1;
-    const QString tail = sql.mid(at);
-    if (tail.contains(QLatin1Char(')')) || tail.contains(QLatin1Char('\'')) ||
-        tail.contains(QLatin1Char('"')) || tail.contains(QLatin1Char('?')))
+    const QString top = topLevel(sql);
+    const int at = int(top.lastIndexOf(QLatin1String("order by"), -1, Qt::CaseInsensitive));
+    if (at <= 0 || top.mid(at) != sql.mid(at) || sql.mid(at).contains(QLatin1Char('?')))
         return -1;
     return at;
 }
@@ -77,31 +104,37 @@ Shape shapeOf(const QString& sql)
     shape.forward = sql;
     const int at = orderByAt(sql);
     const QString body = at > 0 ? sql.left(at) : sql;
-    if (body.contains(QLatin1Char('(')) || body.contains(QLatin1Char('"')))
-        return shape;
+    // Found in the statement's own level; its sub-selects, functions and texts are taken
+    // as they stand.
+    const QString top = topLevel(body);
     static const QRegularExpression otherWords(
         QStringLiteral("\\b(group|having|limit|offset|union|intersect|except|distinct|window|"
                        "natural|inner|cross|right|full|using)\\b"),
         QRegularExpression::CaseInsensitiveOption);
-    if (otherWords.match(body).hasMatch())
+    if (otherWords.match(top).hasMatch())
         return shape;
     static const QRegularExpression select(
         QStringLiteral("^\\s*select\\s+.+?\\s+from\\s+([A-Za-z_][A-Za-z0-9_]*)(.*)$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = select.match(body);
+    const QRegularExpressionMatch m = select.match(top);
     if (!m.hasMatch())
         return shape;
     QStringList tables{m.captured(1)};
+    // A value in the columns would come before those of the condition: such a select is
+    // not counted or searched by its condition alone.
+    const bool valuesInColumns = body.left(m.capturedStart(1)).contains(QLatin1Char('?'));
+    const qsizetype joinsAt = m.capturedStart(2);
     QString joins = m.captured(2);
     QString where;
     static const QRegularExpression whereWord(QStringLiteral("\\bwhere\\b"),
                                               QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch w = whereWord.match(joins);
     if (w.hasMatch()) {
-        where = joins.mid(w.capturedEnd()).trimmed();
+        where = body.mid(joinsAt + w.capturedEnd()).trimmed();
         joins = joins.left(w.capturedStart());
     }
-    if (joins.contains(QLatin1Char(',')))
+    if (joins.contains(QLatin1Char(',')) ||
+        body.mid(joinsAt, joins.size()).contains(QLatin1Char('(')))
         return shape;
     static const QRegularExpression leftJoin(QStringLiteral("\\s+left\\s+(?:outer\\s+)?join\\s+"),
                                              QRegularExpression::CaseInsensitiveOption);
@@ -149,7 +182,8 @@ Shape shapeOf(const QString& sql)
     }
     shape.forward = body + QStringLiteral("\norder by ") + forward.join(QStringLiteral(", "));
     shape.backward = body + QStringLiteral("\norder by ") + backward.join(QStringLiteral(", "));
-    shape.oneTable = tables.size() == 1 && (at < 0 || !shape.orderTerm.isEmpty());
+    shape.oneTable =
+        tables.size() == 1 && !valuesInColumns && (at < 0 || !shape.orderTerm.isEmpty());
     if (shape.oneTable) {
         shape.from = tables.first();
         shape.where = where;

@@ -43,6 +43,9 @@ public:
     int findRow(const QString& field, const QVariant& value) const;
     // Pages held now, for a check that a list keeps only those near what is shown.
     int pagesHeld() const { return int(m_pages.size()); }
+    // Whether a page near the end is read backwards from the end (the statement has a
+    // reversed order), not by stepping over every row before it.
+    bool readsEndBackwards() const { return !m_backward.isEmpty(); }
 
     // The fields of the result, by name.
     QSqlRecord record() const { return m_record; }

@@ -430,11 +430,13 @@ bool DurableStore::saveReceipt(const ReceiptHeader& h)
 data::ListStatement DurableStore::loans()
 {
     // A loan whose department or borrower was deleted is still listed, with an empty name.
+    // The names are looked up for the rows shown, one each, so that the list is counted in
+    // its own table.
     return {QStringLiteral(
-                "select durableborrow.durbowid, durableborrow.durbowdate, department.deptname, "
-                "employee.empname, durableborrow.emppermitid from durableborrow "
-                "left join department on department.deptid = durableborrow.departid "
-                "left join employee on employee.empid = durableborrow.empborrowid"),
+                "select durbowid, durbowdate, "
+                "(select deptname from department where deptid = departid limit 1) as deptname, "
+                "(select empname from employee where empid = empborrowid limit 1) as empname, "
+                "emppermitid from durableborrow"),
             {}};
 }
 

@@ -217,17 +217,14 @@ void PagedRows::setStatement(QSqlDatabase db, const QString& sql, const QVariant
     m_pages.clear();
     m_recent.clear();
     m_rows = 0;
+    m_counted = true;
     m_record.clear();
     try {
-        // A short list is counted by its first page; only a longer one needs a count.
+        // A short list is counted by its first page; a longer one is shown by it, and
+        // counted when a row past it is asked for.
         QList<QVariantList> first = readPage(0, &m_record);
-        qint64 n = first.size();
-        if (n == pageSize) {
-            QSqlQuery count = prepared(m_db, countSql(sql), values);
-            n = count.next() ? count.value(0).toLongLong() : n;
-            count.finish();
-        }
-        m_rows = int(qMin<qint64>(n, std::numeric_limits<int>::max()));
+        m_rows = int(first.size());
+        m_counted = m_rows < pageSize;
         m_pages.insert(0, std::move(first));
         m_recent << 0;
     } catch (const DbError&) {
@@ -241,9 +238,37 @@ void PagedRows::setStatement(QSqlDatabase db, const QString& sql, const QVariant
     endResetModel();
 }
 
+void PagedRows::countRows() const
+{
+    if (m_counted)
+        return;
+    m_counted = true;
+    qint64 n = m_rows;
+    try {
+        n = countOf(m_db, countSql(m_sql), m_values);
+    } catch (const DbError& e) {
+        qWarning("list not counted: %s", qPrintable(e.text));
+        return;
+    }
+    // The first page was read in the same run of the program; another program may have
+    // removed rows since.
+    const int rows = int(qBound<qint64>(0, n, qint64(std::numeric_limits<int>::max())));
+    auto* self = const_cast<PagedRows*>(this);
+    if (rows > m_rows) {
+        self->beginInsertRows({}, m_rows, rows - 1);
+        m_rows = rows;
+        self->endInsertRows();
+    } else if (rows < m_rows) {
+        self->beginRemoveRows({}, rows, m_rows - 1);
+        m_rows = rows;
+        self->endRemoveRows();
+    }
+}
+
 void PagedRows::clear()
 {
     beginResetModel();
+    m_counted = true;
     m_sql.clear();
     m_forward.clear();
     m_backward.clear();
@@ -262,7 +287,7 @@ QList<QVariantList> PagedRows::readPage(int number, QSqlRecord* record) const
     const qint64 end = qMin<qint64>(start + pageSize, m_rows);
     // A page nearer the end is read backwards, from the end: the engine steps over the
     // rows after it only.
-    const bool backwards = !record && !m_backward.isEmpty() && m_rows - end < start;
+    const bool backwards = !record && m_counted && !m_backward.isEmpty() && m_rows - end < start;
     QVariantList values = m_values;
     if (backwards)
         values << end - start << m_rows - end;
@@ -282,6 +307,7 @@ int PagedRows::findRow(const QString& field, const QVariant& value) const
 {
     if (m_sql.isEmpty() || m_rows == 0 || !isIdentifier(field))
         return -1;
+    countRows();
     const QString where = m_where.isEmpty() ? QString() : QStringLiteral("(%1) and ").arg(m_where);
     auto select = [&](const QString& what, const QString& condition) {
         return QStringLiteral("select %1 from %2 where %3%4").arg(what, m_from, where, condition);
@@ -406,6 +432,13 @@ ListQuery::ListQuery(QSqlDatabase db, const QString& name, QObject* parent)
 {
     setObjectName(name);
     allLists().insert(this);
+    // Counted after its first page, the list may have fewer rows than that page showed.
+    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (m_row >= m_model.rowCount()) {
+            m_row = m_model.rowCount() - 1;
+            emit currentChanged(m_row);
+        }
+    });
 }
 
 ListQuery::~ListQuery() { allLists().remove(this); }
@@ -481,7 +514,8 @@ void ListQuery::run(int keepRow)
         throw;
     }
     m_open = true;
-    const int rows = m_model.rowCount();
+    // A row past the first page is found by the count of them all.
+    const int rows = keepRow < m_model.rowCount() ? m_model.rowCount() : rowCount();
     m_row = rows == 0 ? -1 : qMin(keepRow, rows - 1);
     emit reopened();
     emit currentChanged(m_row);
@@ -519,10 +553,18 @@ bool ListQuery::mayLeave()
     return ok;
 }
 
+int ListQuery::rowCount() const
+{
+    m_model.countRows();
+    return m_model.rowCount();
+}
+
 bool ListQuery::setCurrentRow(int row)
 {
     if (row == m_row)
         return true;
+    if (row >= m_model.rowCount())
+        m_model.countRows();
     if (row < 0 || row >= m_model.rowCount())
         return false;
     if (!mayLeave())

@@ -321,7 +321,6 @@ QStringList loanFollowUpStatements(bool server)
     };
 }
 
-
 // The borrow status of a line returned damaged, for a database seeded before it.
 QString damagedReturnStatusRow()
 {

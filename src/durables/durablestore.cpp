@@ -545,13 +545,18 @@ LoanLineState DurableStore::loanLineState(qint64 rowid, const QString& durid)
 
 void DurableStore::returnLine(qint64 rowid, const QString& durid)
 {
+    returnLineAs(rowid, durid, LineReturned, Free);
+}
+
+void DurableStore::returnLineAs(qint64 rowid, const QString& durid, int line, int item)
+{
     data::Transaction t(m_db);
     m_q.set(QStringLiteral("update durableborrow2 set bor_status_id = ? "
                            "where rowid = ? and bor_status_id = ?"),
-            {int(LineReturned), rowid, int(LineLent)})
+            {line, rowid, int(LineLent)})
         .exec();
     if (m_q.rowsAffected() > 0)
-        setItemStatus(durid, Free);
+        setItemStatus(durid, item);
     t.commit(data::Register::Loans | data::Register::Durables);
 }
 
@@ -569,14 +574,7 @@ void DurableStore::cancelReturn(qint64 rowid, const QString& durid)
 
 void DurableStore::returnLineDamaged(qint64 rowid, const QString& durid)
 {
-    data::Transaction t(m_db);
-    m_q.set(QStringLiteral("update durableborrow2 set bor_status_id = ? "
-                           "where rowid = ? and bor_status_id = ?"),
-            {int(LineReturnedDamaged), rowid, int(LineLent)})
-        .exec();
-    if (m_q.rowsAffected() > 0)
-        setItemStatus(durid, Damaged);
-    t.commit(data::Register::Loans | data::Register::Durables);
+    returnLineAs(rowid, durid, LineReturnedDamaged, Damaged);
 }
 
 void DurableStore::cancelDamagedReturn(qint64 rowid, const QString& durid)

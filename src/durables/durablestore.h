@@ -228,6 +228,9 @@ private:
     static data::ListStatement typesInOrder(const QString& groupId);
     static data::ListStatement typeNamed(const QString& name, const QString& groupId);
     void open(const data::ListStatement& statement);
+    // The line, while still lent, takes the borrow status line and its item the status
+    // item, together.
+    void returnLineAs(qint64 rowid, const QString& durid, int line, int item);
     // the one value of a select's first row, or nothing when it has none
     std::optional<QString> fieldOf(const QString& sql, const QVariantList& values,
                                    const QString& field);

@@ -82,14 +82,18 @@ Paper OverdueLoans::letter(const QString& borrowerId)
     const QString name = first.text(QStringLiteral("empname")).isEmpty()
                              ? borrowerId
                              : first.text(QStringLiteral("empname"));
+    // the borrower's department in the staff register, or the one the loan names
+    const QString department = first.text(QStringLiteral("empdeptname")).isEmpty()
+                                   ? first.text(QStringLiteral("deptname"))
+                                   : first.text(QStringLiteral("empdeptname"));
     Paper p;
     p.office = m_store.office();
     p.title = text::letterTitle;
     p.subtitle = text::letterDate + longDate(m_today);
     p.facts = {{text::letterSubject, text::letterSubjectText},
                {text::letterTo, name},
-               {text::borrowingDepartment, first.text(QStringLiteral("deptname"))}};
-    p.lead = {text::letterLead.arg(p.office.name.isEmpty() ? text::theOffice : p.office.name)};
+               {text::department, department}};
+    p.lead = {text::letterLead.arg(p.office.name.isEmpty() ? text::department : p.office.name)};
     p.fileName = text::letterFile + name;
     p.columns = {{text::lineNo, 7, Qt::AlignHCenter},   {text::loanId, 13, Qt::AlignLeft},
                  {text::durableId, 20, Qt::AlignLeft},  {text::durable, 22, Qt::AlignLeft},

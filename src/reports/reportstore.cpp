@@ -261,6 +261,9 @@ QString overdueSql(const data::Dialect& dialect, bool byBorrower)
                " (select empname from employee where empid = b.empborrowid limit 1) as empname,\n"
                " (select deptname from department where deptid = b.departid limit 1)\n"
                "  as deptname,\n"
+               " (select deptname from department where deptid =\n"
+               "  (select deptid from employee where empid = b.empborrowid limit 1) limit 1)\n"
+               "  as empdeptname,\n"
                " b.durbowdate as durbowdate, b.duedate as duedate, ") +
            dialect.daysSince(QStringLiteral("b.duedate")) +
            QStringLiteral(" as days\n"
@@ -461,7 +464,7 @@ QList<ReportRow> ReportStore::overdueLoanLines(const QDate& today,
     else
         m_q.set(overdueSql(data::Dialect::of(m_db), false), {day, day}).open();
     return rows(fields({"durbowid", "durid", "durname", "empborrowid", "empname", "deptname",
-                        "durbowdate", "duedate", "days"}));
+                        "empdeptname", "durbowdate", "duedate", "days"}));
 }
 
 qint64 ReportStore::overdueCount(const QDate& today)

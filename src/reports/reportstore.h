@@ -80,9 +80,10 @@ public:
 
     // The loans to follow up on the day: every lent line of a saved loan whose due date is
     // before today, with its item, borrower, department, dates and the days overdue
-    // (rowid, durbowid, durid, durname, empborrowid, empname, deptname, durbowdate,
-    // duedate, days), the oldest due first. A loan saved without a due date is never
-    // overdue. The lines of one borrower (by staff id) where one is given.
+    // (rowid, durbowid, durid, durname, empborrowid, empname, deptname, the borrower's own
+    // department empdeptname, durbowdate, duedate, days), the oldest due first. A loan saved
+    // without a due date is never overdue. The lines of one borrower (by staff id) where one is
+    // given.
     data::ListStatement overdueLoans(const QDate& today);
     QList<ReportRow> overdueLoanLines(const QDate& today,
                                       const std::optional<QString>& borrower = {});

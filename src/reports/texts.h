@@ -163,7 +163,7 @@ inline const QString letterLead = QStringLiteral("ตามที่ท่าน
 inline const QString letterClose =
     QStringLiteral("จึงเรียนมาเพื่อโปรดส่งคืนครุภัณฑ์ดังกล่าวแก่เจ้าหน้าที่พัสดุโดยเร็ว "
                    "หากครุภัณฑ์ชำรุดหรือสูญหาย โปรดแจ้งให้เจ้าหน้าที่พัสดุทราบเป็นหนังสือด้วย");
-inline const QString theOffice = QStringLiteral("หน่วยงาน");
+inline const QString department = QStringLiteral("หน่วยงาน");
 
 // the items at the repairer too long
 inline const QString lateRepairTitle = QStringLiteral("รายการครุภัณฑ์ส่งซ่อมเกินกำหนด");

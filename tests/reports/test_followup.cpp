@@ -165,6 +165,8 @@ void TestFollowUp::followUpLetterPerBorrower()
     QCOMPARE(first.title, QString("หนังสือติดตามทวงคืนครุภัณฑ์"));
     QCOMPARE(first.office.name, officeName);
     QVERIFY(first.facts.contains(std::pair{QString("เรียน"), QString("สมศรี มีสุข")}));
+    // the borrower's own department, though the oldest loan is another's
+    QVERIFY(first.facts.contains(std::pair{QString("หน่วยงาน"), QString("งานพัสดุ")}));
     QCOMPARE(first.rows.size(), 2);
     QCOMPARE(first.rows.at(0).cells,
              (QStringList{"1", "L5", "PR-H", "เครื่องพิมพ์เลเซอร์", "1/9/2569", "30/9/2569", "72"}));
@@ -185,6 +187,8 @@ void TestFollowUp::followUpLetterPerBorrower()
     fx->click("overdue_frm/letter_pdf_btn");
     ui::setSaveFileAsker({});
     QCOMPARE(fx->msg.takeInfo(), QString("บันทึกแฟ้ม %1 เรียบร้อยแล้ว").arg(path));
+    if (const QString keep = qEnvironmentVariable("TAVU_KEEP_PDF"); !keep.isEmpty()) // to look at
+        QFile::copy(path, keep + "/letter.pdf");
     const QString text = pdfText(path);
     for (const QString& words :
          {officeName, QString("หนังสือติดตามทวงคืนครุภัณฑ์"), QString("สมศรี มีสุข"), QString("PR-H"),

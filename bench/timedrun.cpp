@@ -1,5 +1,6 @@
 #include "timedrun.h"
 
+#include "dashboard.h"
 #include "floor.h"
 #include "generator.h"
 
@@ -336,6 +337,8 @@ RunResult Runner::go()
             [&] { return qint64(fx().rows(QLatin1String(l.grid))); }, listRows.value(window), {},
             [&](int) { closeAll(); });
     }
+
+    m_result.operations << timeFollowUpCounts(fx(), *m_log, m_bare, m_runs);
 
     // The catalogue: a group picked, and searches with many and with few results.
     open(QStringLiteral("inv_info_frm"));

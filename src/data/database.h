@@ -18,7 +18,11 @@ constexpr int applicationId = 0x54415655;
 // 1: names ordered by a collation of the program's; 2: by stored sort keys, passwords hashed;
 // 3: the office's name and address for the heads of printed reports.
 // 4: indexes of group and sort key, the trigram index of material names.
-constexpr int schemaVersion = 4;
+// loanFollowUpVersion: loans' due dates, damaged returns, the office's loan and repair terms.
+constexpr int loanFollowUpVersion = 5;
+constexpr int schemaVersion = 5;
+// What a loan line returned damaged is called, as the borrow statuses name it.
+inline const QString damagedReturnStatusName = QStringLiteral("คืนแล้ว (ชำรุด)");
 
 // Where the office's database lives: $XDG_DATA_HOME/tavu/data/tavu2004.mdb
 // (~/.local/share/... when unset); C:\tavu\data\tavu2004.mdb on Windows.
@@ -167,6 +171,8 @@ QStringList seedStatements();
 QStringList serverSchemaStatements();
 // The statements that take a file from fromVersion to the next version.
 QStringList upgradeStatements(int fromVersion);
+// The statements that take the tables on a server from fromVersion to the next version.
+QStringList serverUpgradeStatements(int fromVersion);
 
 // A name column listed in Thai order and the column holding its sort key.
 struct SortedName {

@@ -218,6 +218,7 @@ QString indexName(const QString& table, const QString& columns, const QString& s
 } // namespace
 
 QStringList versionFourStatements();
+QStringList loanFollowUpStatements();
 
 QString sortKeyColumn(const QString& nameColumn) { return nameColumn + QStringLiteral("_key"); }
 
@@ -258,6 +259,8 @@ QStringList schemaStatements(int version)
         out << officeTable;
     if (version >= 4)
         out << versionFourStatements();
+    if (version >= loanFollowUpVersion)
+        out << loanFollowUpStatements();
     return out;
 }
 
@@ -292,6 +295,44 @@ QStringList versionFourStatements()
     return out;
 }
 
+// The loans that come back (one version of its own): a loan's due date; the loan whose
+// damaged return a repair notice line reports, so that the item waits for one notice only
+// and its return is cancelled only until then; the borrow status of a line returned
+// damaged; the office's loan period, longest loan and days at the repairer before an item
+// is followed up (one row, none until first saved); the index by which the lent lines are
+// counted, and the partial index of the materials at or under their low limit. A file
+// and a server take the same columns.
+namespace {
+QStringList loanFollowUpStatements(bool server)
+{
+    const QString text = server ? QStringLiteral("text") : QStringLiteral("TEXT");
+    const QString nocase =
+        server ? QStringLiteral("citext") : QStringLiteral("TEXT COLLATE NOCASE");
+    const QString whole = server ? QStringLiteral("bigint") : QStringLiteral("INTEGER");
+    return {
+        QStringLiteral("alter table durableborrow add column duedate %1").arg(text),
+        QStringLiteral("alter table durableinformrepair2 add column durbowid %1").arg(nocase),
+        QStringLiteral("create table office_terms (loan_days %1, longest_loan_days %1, "
+                       "repair_days %1)%2")
+            .arg(whole, server ? QString() : QStringLiteral(" strict")),
+        QStringLiteral("create index durableborrow2_bor_status_id on durableborrow2 "
+                       "(bor_status_id)"),
+        QStringLiteral("create index inv_at_low_point on inv (invid) where netqty <= lowpoint"),
+    };
+}
+
+// The borrow status of a line returned damaged, for a database seeded before it.
+QString damagedReturnStatusRow()
+{
+    return QStringLiteral("insert into bor_status(bor_status_id,status_name) "
+                          "select 3,'%1' where not exists "
+                          "(select 1 from bor_status where bor_status_id = 3)")
+        .arg(damagedReturnStatusName);
+}
+} // namespace
+
+QStringList loanFollowUpStatements() { return loanFollowUpStatements(false); }
+
 QString firstVersionNameIndex(const QString& table, const QString& nameColumn)
 {
     return indexName(table, nameColumn, QStringLiteral("_thai"));
@@ -325,7 +366,17 @@ QStringList upgradeStatements(int fromVersion)
         out << versionFourStatements()
             << QStringLiteral("insert into inv_name_search(inv_name_search) values ('rebuild')");
     }
+    if (fromVersion == loanFollowUpVersion - 1)
+        out << loanFollowUpStatements() << damagedReturnStatusRow();
     return out;
+}
+
+QStringList serverUpgradeStatements(int fromVersion)
+{
+    // A server starts at version 4: nothing older is upgraded there.
+    if (fromVersion == loanFollowUpVersion - 1)
+        return QStringList(loanFollowUpStatements(true)) << damagedReturnStatusRow();
+    return {};
 }
 
 // The same tables on a PostgreSQL server. Text that compares ignoring letter case is of
@@ -402,7 +453,8 @@ QStringList serverSchemaStatements()
     out << QStringLiteral("create table sort_key_rules (version text)")
         << QStringLiteral("create table office (officename citext, officeaddress citext)")
         << QStringLiteral("create index inv_name_trigrams on inv "
-                          "using gin (lower(invname::text) gin_trgm_ops)");
+                          "using gin (lower(invname::text) gin_trgm_ops)")
+        << loanFollowUpStatements(true);
     return out;
 }
 
@@ -415,6 +467,7 @@ QStringList seedStatements()
                        "(1,'ว่าง'),(2,'ถูกยืมออก'),(3,'ชำรุด'),(4,'ส่งซ่อม')"),
         QStringLiteral("insert into bor_status(bor_status_id,status_name) values"
                        "(1,'ยืม'),(2,'คืนแล้ว')"),
+        damagedReturnStatusRow(),
         QStringLiteral(
             "insert into departgroup(deptgroupid,deptgroupname) values('01','สำนักงานเลขานุการ')"),
         QStringLiteral(

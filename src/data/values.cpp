@@ -31,7 +31,7 @@ bool isDateColumn(const QString& field)
 {
     static const QSet<QString> dates{"receivedate",   "invpaydate", "durreceivedate",
                                      "durbowdate",    "gexpire",    "durinrepairdate",
-                                     "durrepairdate", "movedate"};
+                                     "durrepairdate", "movedate",   "duedate"};
     return dates.contains(field.toLower());
 }
 

@@ -18,11 +18,41 @@ OfficeSettings::OfficeSettings(ui::App& app)
 
 OfficeSettings::~OfficeSettings() = default;
 
+OfficeTerms OfficeSettings::terms() { return m_store.officeTerms(); }
+
 void OfficeSettings::load()
 {
     const Office office = m_store.office();
     m_ui->office_name->setText(office.name);
     m_ui->office_address->setText(office.address);
+    const OfficeTerms terms = m_store.officeTerms();
+    m_ui->loan_days->setText(QString::number(terms.loanDays));
+    m_ui->max_loan_days->setText(QString::number(terms.longestLoanDays));
+    m_ui->repair_days->setText(QString::number(terms.repairDays));
+}
+
+std::optional<OfficeTerms> OfficeSettings::typedTerms()
+{
+    OfficeTerms terms;
+    // a whole number of up to four digits (the boxes' limit), or the invalid-number box
+    if (!m_app.handle([&] {
+            terms.loanDays = int(data::wholeNumber(m_ui->loan_days->text().trimmed()));
+            terms.longestLoanDays = int(data::wholeNumber(m_ui->max_loan_days->text().trimmed()));
+            terms.repairDays = int(data::wholeNumber(m_ui->repair_days->text().trimmed()));
+        }))
+        return std::nullopt;
+    QString refusal;
+    if (terms.loanDays < 1)
+        refusal = text::loanDaysRefused;
+    else if (terms.longestLoanDays < terms.loanDays)
+        refusal = text::longestLoanRefused;
+    else if (terms.repairDays < 1)
+        refusal = text::repairDaysRefused;
+    if (!refusal.isEmpty()) {
+        m_app.msg().info(refusal);
+        return std::nullopt;
+    }
+    return terms;
 }
 
 void OfficeSettings::save()
@@ -33,7 +63,10 @@ void OfficeSettings::save()
         m_app.msg().info(text::officeNameMissing);
         return;
     }
-    const bool saved = m_app.handle([&] { m_store.saveOffice({name, address}); });
+    const std::optional<OfficeTerms> terms = typedTerms();
+    if (!terms)
+        return;
+    const bool saved = m_app.handle([&] { m_store.saveOffice({name, address}, *terms); });
     if (saved)
         closeWindow();
 }

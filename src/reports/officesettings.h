@@ -4,6 +4,7 @@
 #include "ui/window.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class office_frm;
@@ -12,7 +13,8 @@ class office_frm;
 namespace reports {
 
 // The office's name and address, which every report and document slip prints at its
-// head. Loaded at each opening; a save closes the window.
+// head, and its terms for loans and repairs. Loaded at each opening; a save closes the
+// window.
 class OfficeSettings : public ui::Window {
     Q_OBJECT
 public:
@@ -21,6 +23,10 @@ public:
     explicit OfficeSettings(ui::App& app);
     ~OfficeSettings() override;
 
+    // The office's terms for loans and repairs as saved (the defaults before a save).
+    // Throws data::DbError.
+    OfficeTerms terms();
+
 protected:
     void load() override;
 
@@ -28,6 +34,9 @@ private slots:
     void save();
 
 private:
+    // The terms as typed, or nothing once the window has said why they are refused.
+    std::optional<OfficeTerms> typedTerms();
+
     std::unique_ptr<Ui::office_frm> m_ui;
     ReportStore m_store;
 };

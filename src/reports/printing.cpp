@@ -4,6 +4,7 @@
 #include "ui/app.h"
 #include "ui/grid.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -52,6 +53,20 @@ void savePaperPdf(ui::App& app, QWidget* owner, const Paper& paper)
         return;
     }
     app.msg().info(text::pdfSaved.arg(QDir::toNativeSeparators(path)));
+}
+
+void connectPaperButtons(ui::App& app, QWidget* owner, const std::function<Paper()>& paper,
+                         QAbstractButton* preview, QAbstractButton* print, QAbstractButton* pdf)
+{
+    QObject::connect(preview, &QAbstractButton::clicked, owner, [&app, owner, paper] {
+        app.handle([&] { previewPaper(app, owner, paper()); });
+    });
+    QObject::connect(print, &QAbstractButton::clicked, owner, [&app, owner, paper] {
+        app.handle([&] { printPaper(app, owner, paper()); });
+    });
+    QObject::connect(pdf, &QAbstractButton::clicked, owner, [&app, owner, paper] {
+        app.handle([&] { savePaperPdf(app, owner, paper()); });
+    });
 }
 
 } // namespace reports

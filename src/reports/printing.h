@@ -2,6 +2,9 @@
 
 #include "reports/paper.h"
 
+#include <functional>
+
+class QAbstractButton;
 class QWidget;
 
 namespace ui {
@@ -17,5 +20,10 @@ void previewPaper(ui::App& app, QWidget* owner, const Paper& paper);
 void printPaper(ui::App& app, QWidget* owner, const Paper& paper);
 // Asks for a file name and writes the paper there as PDF, telling the user how it went.
 void savePaperPdf(ui::App& app, QWidget* owner, const Paper& paper);
+
+// Gives a report window's preview, print and PDF buttons their paper, made when one is
+// pressed; each runs as a handler.
+void connectPaperButtons(ui::App& app, QWidget* owner, const std::function<Paper()>& paper,
+                         QAbstractButton* preview, QAbstractButton* print, QAbstractButton* pdf);
 
 } // namespace reports

@@ -578,11 +578,11 @@ void TestData::newFileGetsSchemaAndSeedRows()
     QVERIFY(!QFile::exists(fx.dbPath()));
     QVERIFY(fx.start());
     QVERIFY(QFile::exists(fx.dbPath()));
-    // the registers' 32 tables, sort_key_rules and office, every one STRICT; the trigram index is
-    // FTS5's table and the four tables it keeps its index in
+    // the registers' 32 tables, sort_key_rules, office and office_terms, every one STRICT; the
+    // trigram index is FTS5's table and the four tables it keeps its index in
     const QString own = "type = 'table' and name <> 'sqlite_sequence' and "
                         "name not like 'inv\\_name\\_search%' escape '\\'";
-    QCOMPARE(fx.count("sqlite_master", own), 34);
+    QCOMPARE(fx.count("sqlite_master", own), 35);
     QCOMPARE(fx.count("sqlite_master", own + " and sql not like '%strict'"), 0);
     QCOMPARE(fx.count("sqlite_master", "type = 'table' and name like 'inv\\_name\\_search%' "
                                        "escape '\\'"),
@@ -599,7 +599,10 @@ void TestData::newFileGetsSchemaAndSeedRows()
                  .toString(),
              QString("1:ว่าง,2:ถูกยืมออก,3:ชำรุด,4:ส่งซ่อม"));
     QCOMPARE(fx.count("user_type"), 3);
-    QCOMPARE(fx.count("bor_status"), 2);
+    QCOMPARE(fx.scalar("select group_concat(bor_status_id || ':' || status_name, ',') from "
+                       "(select * from bor_status order by bor_status_id)")
+                 .toString(),
+             QString("1:ยืม,2:คืนแล้ว,3:คืนแล้ว (ชำรุด)"));
     QCOMPARE(fx.count("departgroup"), 1);
     QCOMPARE(fx.count("department"), 1);
     QCOMPARE(fx.count("employee", "u_type_id = 1"), 1);

@@ -5,19 +5,22 @@
 #include "data/database.h"
 #include "data/listquery.h"
 #include "fixture.h"
+#include "pdftext.h"
 #include "reports/paper.h"
 #include "ui/grid.h"
 
 #include <QDateEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using testing::Fixture;
+using testing::holds;
+using testing::pdfPages;
+using testing::pdfText;
 
 namespace {
 
@@ -79,65 +82,6 @@ void openCard(Fixture& fx, const QString& invid, const QString& from, const QStr
 }
 
 QStringList cardColumn(Fixture& fx, const QString& title) { return fx.column(card, title); }
-
-// Thai as a reader of the PDF's text takes it: where a tone mark or vowel must move out
-// of another's way the font draws a glyph of its own, which the text gives as that
-// mark's presentation form (U+F700 to U+F71A, as Thai fonts have long numbered them);
-// and the shaping draws SARA AM as NIKHAHIT and SARA AA, a tone mark between them. Each
-// is taken back to the character it shows.
-QString thaiText(QString text)
-{
-    static const char16_t forms[] = {0x0E10, 0x0E34, 0x0E35, 0x0E36, 0x0E37, 0x0E48, 0x0E49,
-                                     0x0E4A, 0x0E4B, 0x0E4C, 0x0E48, 0x0E49, 0x0E4A, 0x0E4B,
-                                     0x0E4C, 0x0E0D, 0x0E31, 0x0E4D, 0x0E47, 0x0E48, 0x0E49,
-                                     0x0E4A, 0x0E4B, 0x0E4C, 0x0E38, 0x0E39, 0x0E3A}; // U+F700...
-    for (QChar& c : text) {
-        if (c.unicode() >= 0xF700 && c.unicode() <= 0xF71A)
-            c = QChar(forms[c.unicode() - 0xF700]);
-    }
-    text = text.normalized(QString::NormalizationForm_C); // marks in their canonical order
-    static const QRegularExpression saraAm(QString::fromUtf8("\u0E4D([\u0E48-\u0E4B]?)\u0E32"));
-    text.replace(saraAm, QString::fromUtf8("\\1\u0E33"));
-    // a mark the reader set apart from its consonant by a space
-    static const QRegularExpression apart(
-        QString::fromUtf8(" +(?=[\u0E31\u0E34-\u0E3A\u0E47-\u0E4E])"));
-    text.remove(apart);
-    return text;
-}
-
-// The text of a PDF file as pdftotext reads it, in the order it was written (one page, or
-// all), its Thai taken back to the characters shown.
-QString pdfText(const QString& path, int page = 0)
-{
-    QProcess p;
-    QStringList args{QStringLiteral("-raw")};
-    if (page > 0)
-        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
-             << QString::number(page);
-    args << path << QStringLiteral("-");
-    p.start(QStringLiteral("pdftotext"), args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("pdftotext failed: ") + QString::fromUtf8(p.readAllStandardError());
-    return thaiText(QString::fromUtf8(p.readAllStandardOutput()));
-}
-
-// Whether the text holds the words, whatever spaces and line breaks stand between them
-// (a cell wraps its text onto as many lines as it needs).
-bool holds(QString text, QString words)
-{
-    static const QRegularExpression space(QStringLiteral("\\s+"));
-    return text.remove(space).contains(words.remove(space));
-}
-
-int pdfPages(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {path});
-    p.waitForFinished(30000);
-    const QString info = QString::fromUtf8(p.readAllStandardOutput());
-    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(info).captured(1).toInt();
-}
 
 // Saves the office's particulars through their window, as the user does.
 void setOffice(Fixture& fx, const QString& from)

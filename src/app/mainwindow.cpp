@@ -60,6 +60,7 @@
 
 #include <QCloseEvent>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace app {
 
@@ -124,7 +125,9 @@ void MainWindow::unlockFor(bool managesUsers)
     setEnabled(true);
     m_ui->user_info_menu->setEnabled(managesUsers);
     m_loggedIn = true;
-    countFollowUps();
+    // The counts come once the window is open for work: a login takes as long in a large
+    // office as in a small one.
+    QTimer::singleShot(0, this, &MainWindow::countFollowUps);
 }
 
 void MainWindow::showEvent(QShowEvent* event)

@@ -117,8 +117,12 @@ Work workOn(const QString& file)
         return w;
     QCoreApplication::processEvents();
     w.startup = std::exchange(count->steps, 0);
-    fx.login("admin", "admin");
-    QCoreApplication::processEvents();
+    // to the enabled main window; the counts of the day's follow-ups come after
+    fx.type("login_frm/u_name", "admin");
+    fx.type("login_frm/u_pass", "admin");
+    fx.click("login_frm/ok_btn");
+    if (!fx.main().isEnabled())
+        return w;
     w.login = count->steps;
     w.counts = count->counts;
     for (auto it = count->costly.cbegin(); it != count->costly.cend(); ++it)

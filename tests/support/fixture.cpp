@@ -183,6 +183,8 @@ void Fixture::login(const QString& user, const QString& password)
     type(QStringLiteral("login_frm/u_name"), user);
     type(QStringLiteral("login_frm/u_pass"), password);
     click(QStringLiteral("login_frm/ok_btn"));
+    // what the main window does once it is open for work
+    QCoreApplication::processEvents();
 }
 
 void Fixture::fail(const QString& what) const

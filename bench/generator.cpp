@@ -452,7 +452,7 @@ void write(Writer& w, const Sizes& s, quint64 seed)
     auto* setStatus = w.prepare("update durable2 set status_id = ? where count = ?");
     // Loans: the items of the first two fifths, two a loan; the newest loans are still out.
     auto* loan = w.prepare("insert into durableborrow(durbowid,durbowdate,departid,empborrowid,"
-                           "emppermitid) values(?,?,?,?,?)");
+                           "emppermitid,duedate) values(?,?,?,?,?,?)");
     auto* loanLine =
         w.prepare("insert into durableborrow2(durbowid,durid,bor_status_id) values(?,?,?)");
     YearNumbers loanNumbers;
@@ -468,7 +468,8 @@ void write(Writer& w, const Sizes& s, quint64 seed)
                 w.row(setStatus, qint64(2), d.count);
         }
         w.row(loan, bid, iso(day), id(1 + rnd.below(s.departments), 4),
-              staffIds.at(rnd.below(staffIds.size())), staffIds.at(rnd.below(staffIds.size())));
+              staffIds.at(rnd.below(staffIds.size())), staffIds.at(rnd.below(staffIds.size())),
+              iso(day.addDays(30)));
     }
     // Repairs: items after those lent, two a notice. The newest notices wait for a
     // dispatch (damaged), the ones before are at the repairer's, the rest came back.

@@ -5,12 +5,20 @@
 //   tavu-bench run FILE [--runs N] [--tsv OUT] [--memory]  the timed run on an existing file;
 //                                                     --memory: no bare runs, the peak memory
 //                                                     is the program's alone
+//   tavu-bench run FILE --server ADDRESS [--runs N] [--tsv OUT]  the timed run on a server
+//                                                     database that holds FILE's registers
 //   tavu-bench report [--scale P] [--runs N] [--dir D] generate, then the timed run
+//   tavu-bench report [--scale P] --server ADDRESS     generate, copy the file to the new
+//                                                     database ADDRESS, run on both; one table
 //   tavu-bench growth [--scales 1,10,100] [--runs N] [--dir D]  the run at each scale, one table
-//   tavu-bench check [--dir D]                        1 %: the same file twice, every operation
+//   tavu-bench check [--dir D] [--server]             1 %: the same file twice, every operation
 //                                                     completes with the rows the file holds
+//                                                     (--server: also on a database of the
+//                                                     test server, TAVU_TEST_SERVER_FILE)
+// A timed run on a file runs on a copy of it, so every run measures the same registers.
 // Run it offscreen: QT_QPA_PLATFORM=offscreen.
 
+#include "fixture.h"
 #include "generator.h"
 #include "timedrun.h"
 
@@ -123,19 +131,110 @@ QByteArray digest(const QString& path)
 }
 
 // The timed run in a process of its own, so that its peak memory is the program's alone.
-bool runApart(const QString& file, int runs, const QString& tsv)
+// On a file it runs on a copy, removed after, so that the file stays as it was written;
+// on a server, on the database that holds the file's registers.
+bool runApart(const QString& file, int runs, const QString& tsv, const QString& server = {})
 {
+    const QString copy = file + QStringLiteral(".run");
+    if (server.isEmpty()) {
+        QFile::remove(copy);
+        if (!QFile::copy(file, copy)) {
+            say(QStringLiteral("could not copy %1 to %2").arg(file, copy));
+            return false;
+        }
+    }
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
-    QStringList args{QStringLiteral("run"), file, QStringLiteral("--runs"), QString::number(runs)};
+    QStringList args{QStringLiteral("run"), server.isEmpty() ? copy : file,
+                     QStringLiteral("--runs"), QString::number(runs)};
     if (!tsv.isEmpty())
         args << QStringLiteral("--tsv") << tsv;
+    if (!server.isEmpty())
+        args << QStringLiteral("--server") << server;
     child.start(QCoreApplication::applicationFilePath(), args);
     child.waitForFinished(-1);
+    if (server.isEmpty())
+        QFile::remove(copy);
     return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
 }
 
-int check(const QString& folder)
+// The file's registers copied into the new database at server by the program's copy tool.
+bool copyToServer(const QString& file, const QString& server)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QProcess copy;
+    copy.setProcessChannelMode(QProcess::MergedChannels);
+    // The password given to the benchmark, or none (a cluster that trusts its users): the
+    // copy asks for nothing on a terminal.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!env.contains(QStringLiteral("TAVU_SERVER_PASSWORD")))
+        env.insert(QStringLiteral("TAVU_SERVER_PASSWORD"), QString());
+    copy.setProcessEnvironment(env);
+    copy.start(QStringLiteral(TAVU_COPY_TOOL), {file, server});
+    copy.closeWriteChannel();
+    copy.waitForFinished(-1);
+    const bool ok = copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0;
+    if (!ok)
+        say(QStringLiteral("copying %1 to the server failed:\n%2")
+                .arg(file, QString::fromUtf8(copy.readAll())));
+    else
+        say(QStringLiteral("copied to the server in %1 s")
+                .arg(double(clock.nsecsElapsed()) / 1e9, 0, 'f', 1));
+    return ok;
+}
+
+QList<QStringList> tsvRows(const QString& tsv)
+{
+    QList<QStringList> rows;
+    QFile in(tsv);
+    if (in.open(QIODevice::ReadOnly)) {
+        const QStringList lines = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            if (!lines.at(i).isEmpty())
+                rows << lines.at(i).split(QLatin1Char('\t'));
+    }
+    return rows;
+}
+
+// The same operations on the file and on the server, side by side.
+bool fileAndServer(const QString& file, int runs, const QString& dir, const QString& server)
+{
+    const QString fileTsv = QDir(dir).filePath(QStringLiteral("run-file.tsv"));
+    const QString serverTsv = QDir(dir).filePath(QStringLiteral("run-server.tsv"));
+    say(QStringLiteral("## on the file"));
+    bool ok = runApart(file, runs, fileTsv);
+    say(QStringLiteral("## on the server"));
+    ok = copyToServer(file, server) && runApart(file, runs, serverTsv, server) && ok;
+    const QList<QStringList> onFile = tsvRows(fileTsv), onServer = tsvRows(serverTsv);
+    say(QString());
+    say(QStringLiteral("| operation | file ms (slowest) | file bare | server ms (slowest) | "
+                       "server bare | server/file |"));
+    say(QStringLiteral("|---|---:|---:|---:|---:|---:|"));
+    for (const QStringList& f : onFile) {
+        QStringList s;
+        for (const QStringList& r : onServer)
+            if (r.value(0) == f.value(0))
+                s = r;
+        if (f.value(0).startsWith(QLatin1String("peak memory"))) {
+            say(QStringLiteral("| peak memory, MB | %1 | | %2 | | |")
+                    .arg(f.value(1).toDouble(), 0, 'f', 0)
+                    .arg(s.value(1).toDouble(), 0, 'f', 0));
+            continue;
+        }
+        const double fm = f.value(1).toDouble(), sm = s.value(1).toDouble();
+        say(QStringLiteral("| %1 | %2 (%3) | %4 | %5 | %6 | %7 |")
+                .arg(f.value(0), ms(fm), ms(f.value(2).toDouble()), ms(f.value(3).toDouble()),
+                     s.isEmpty() ? QStringLiteral("-")
+                                 : QStringLiteral("%1 (%2)").arg(ms(sm), ms(s.value(2).toDouble())),
+                     s.isEmpty() ? QStringLiteral("-") : ms(s.value(3).toDouble()),
+                     fm > 1e-6 && !s.isEmpty() ? QString::number(sm / fm, 'f', 1)
+                                               : QStringLiteral("-")));
+    }
+    return ok;
+}
+
+int check(const QString& folder, bool onServer)
 {
     QTemporaryDir temp;
     const QString dir = folder.isEmpty() ? temp.path() : folder;
@@ -152,7 +251,12 @@ int check(const QString& folder)
     QFile::remove(b);
     say(QStringLiteral("the same seed gave the same file (%1 MB)")
             .arg(double(QFileInfo(a).size()) / 1e6, 0, 'f', 1));
-    return runApart(a, 1, {}) ? 0 : 1;
+    if (!runApart(a, 1, {}))
+        return 1;
+    if (!onServer)
+        return 0;
+    const QString server = testing::Fixture::newServerDatabaseOfRun();
+    return copyToServer(a, server) && runApart(a, 1, {}, server) ? 0 : 1;
 }
 
 // Each scale in its own process, so that each peak memory is that scale's alone.
@@ -180,13 +284,7 @@ int growth(const QStringList& scales, int runs, const QString& dir)
                 .arg(c.generated, 0, 'f', 1)
                 .arg(double(c.bytes) / 1e6, 0, 'f', 0));
         ok = runApart(file, runs, tsv) && ok;
-        QFile in(tsv);
-        if (in.open(QIODevice::ReadOnly)) {
-            const QStringList lines = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
-            for (qsizetype i = 1; i < lines.size(); ++i)
-                if (!lines.at(i).isEmpty())
-                    c.rows << lines.at(i).split(QLatin1Char('\t'));
-        }
+        c.rows = tsvRows(tsv);
         columns << c;
     }
     QString head = QStringLiteral("| median ms (slowest) |");
@@ -248,10 +346,11 @@ int main(int argc, char* argv[])
                 .arg(double(QFileInfo(args.at(1)).size()) / 1e6, 0, 'f', 0));
         return 0;
     }
+    const QString server = option(args, QStringLiteral("--server"), {});
     if (command == QLatin1String("run") && args.size() > 1)
-        return printRun(
-                   bench::timedRun(args.at(1), runs, !args.contains(QStringLiteral("--memory"))),
-                   option(args, QStringLiteral("--tsv"), {}))
+        return printRun(bench::timedRun(args.at(1), runs,
+                                        !args.contains(QStringLiteral("--memory")), server),
+                        option(args, QStringLiteral("--tsv"), {}))
                    ? 0
                    : 1;
     if (command == QLatin1String("report")) {
@@ -266,6 +365,8 @@ int main(int argc, char* argv[])
                 .arg(machine())
                 .arg(double(QFileInfo(file).size()) / 1e6, 0, 'f', 0)
                 .arg(took, 0, 'f', 1));
+        if (!server.isEmpty())
+            return fileAndServer(file, runs, dir, server) ? 0 : 1;
         return runApart(file, runs, {}) ? 0 : 1;
     }
     if (command == QLatin1String("growth"))
@@ -273,10 +374,12 @@ int main(int argc, char* argv[])
                           .split(QLatin1Char(',')),
                       runs, dir);
     if (command == QLatin1String("check"))
-        return check(option(args, QStringLiteral("--dir"), {}));
+        return check(option(args, QStringLiteral("--dir"), {}),
+                     args.contains(QStringLiteral("--server")));
     std::fputs("usage: tavu-bench generate FILE [--scale P] [--seed N] | run FILE [--runs N] "
-               "[--tsv OUT] | report [--scale P] [--runs N] [--dir D] | growth [--scales "
-               "1,10,100] [--runs N] [--dir D] | check [--dir D]\n",
+               "[--tsv OUT] [--server ADDRESS] | report [--scale P] [--runs N] [--dir D] "
+               "[--server ADDRESS] | growth [--scales 1,10,100] [--runs N] [--dir D] | check "
+               "[--dir D] [--server]\n",
                stderr);
     return 2;
 }

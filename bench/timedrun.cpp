@@ -1,6 +1,7 @@
 #include "timedrun.h"
 
 #include "assets.h"
+#include "dashboard.h"
 #include "floor.h"
 #include "generator.h"
 
@@ -111,9 +112,11 @@ const QList<Opening> openings{
 
 class Runner {
 public:
-    Runner(const QString& path, int runs, bool bare)
-        : m_path(path), m_runs(runs), m_bare(path, bare)
+    Runner(const QString& path, int runs, bool bare, const QString& server)
+        : m_path(path), m_server(server), m_runs(runs), m_bare(path, bare && server.isEmpty())
     {
+        if (bare && !server.isEmpty())
+            m_serverBare = std::make_unique<ServerBare>(server);
     }
     RunResult go();
 
@@ -128,9 +131,18 @@ private:
     void open(const QString& window);
     void closeAll();
 
+    // the statements run bare where the program ran them
+    double runBare(const QStringList& statements, bool* ok)
+    {
+        return m_serverBare ? m_serverBare->run(statements, ok) : m_bare.run(statements, ok);
+    }
+    QString bareError() const { return m_serverBare ? m_serverBare->error() : m_bare.error(); }
+
     QString m_path;
+    QString m_server;
     int m_runs;
-    BareRunner m_bare;
+    BareRunner m_bare; // on the file: the rows it holds, and the floor of a run on the file
+    std::unique_ptr<ServerBare> m_serverBare;
     std::unique_ptr<testing::Fixture> m_fx;
     std::unique_ptr<StatementLog> m_log;
     QStringList m_failures; // what the fixture reported during the current step
@@ -142,8 +154,8 @@ void Runner::newFixture()
 {
     m_log.reset();
     m_fx.reset();
-    m_fx = std::make_unique<testing::Fixture>(m_path,
-                                              [this](const QString& what) { m_failures << what; });
+    m_fx = std::make_unique<testing::Fixture>(
+        m_path, [this](const QString& what) { m_failures << what; }, m_server);
     m_fx->opened = [this](ui::App& app) {
         m_log = std::make_unique<StatementLog>(app.db());
         m_log->start();
@@ -173,9 +185,9 @@ void Runner::measure(const QString& name, const Step& act, const std::function<q
         if (!m_failures.isEmpty() && m.problem.isEmpty())
             m.problem = m_failures.join(QStringLiteral("; "));
         bool ok = true;
-        const double bare = m_bare.run(statements, &ok);
+        const double bare = runBare(statements, &ok);
         if (!ok && m.problem.isEmpty())
-            m.problem = QStringLiteral("bare: ") + m_bare.error();
+            m.problem = QStringLiteral("bare: ") + bareError();
         if (after)
             after(run);
         if (run > 0) {
@@ -269,7 +281,7 @@ RunResult Runner::go()
             QApplication::processEvents();
             const double startTook = double(clock.nsecsElapsed()) / 1e9;
             bool ok = true;
-            const double startBare = started ? m_bare.run(m_log->stop(), &ok) : 0;
+            const double startBare = started ? runBare(m_log->stop(), &ok) : 0;
             if (!started)
                 startup.problem = fx().app().databaseError();
             else if (!fx().window(QStringLiteral("login_frm"))->isVisible())
@@ -282,7 +294,7 @@ RunResult Runner::go()
             fx().login(QStringLiteral("admin"), QStringLiteral("admin"));
             QApplication::processEvents();
             const double loginTook = double(clock.nsecsElapsed()) / 1e9;
-            const double loginBare = m_bare.run(m_log->stop(), &ok);
+            const double loginBare = runBare(m_log->stop(), &ok);
             if (!fx().main().isEnabled())
                 login.problem = QStringLiteral("the main window stayed disabled");
 
@@ -292,7 +304,7 @@ RunResult Runner::go()
                 fx().click(QLatin1String(l.opener));
             QApplication::processEvents();
             const double listsTook = double(clock.nsecsElapsed()) / 1e9;
-            const double listsBare = m_bare.run(m_log->stop(), &ok);
+            const double listsBare = runBare(m_log->stop(), &ok);
             closeAll();
             if (!m_failures.isEmpty())
                 all.problem = m_failures.join(QStringLiteral("; "));
@@ -327,6 +339,8 @@ RunResult Runner::go()
             [&](int) { closeAll(); });
     }
 
+    m_result.operations << timeFollowUpCounts(fx(), *m_log, m_bare, m_runs);
+
     // The catalogue: a group picked, and searches with many and with few results.
     open(QStringLiteral("inv_info_frm"));
     {
@@ -355,6 +369,20 @@ RunResult Runner::go()
             m_bare.count(
                 QStringLiteral("select count(*) from inv where invname like '%%1%'").arg(key)));
     }
+    // The broad search's last row: its last page read, not the whole search again.
+    measure(
+        QStringLiteral("search, many results: last row"),
+        [&](int) { fx().click(QStringLiteral("inv_info_frm/inv_navi/last")); },
+        [&] {
+            auto* grid = fx().widget<QAbstractItemView>(QStringLiteral("inv_info_frm/inv_list"));
+            return qint64(grid->currentIndex().row()) + 1;
+        },
+        m_bare.count(
+            QStringLiteral("select count(*) from inv where invname like '%%1%'").arg(manyKey())),
+        [&](int) {
+            fx().type(QStringLiteral("inv_info_frm/inv_key"), manyKey());
+            fx().click(QStringLiteral("inv_info_frm/find_inv"));
+        });
     closeAll();
 
     // A master/detail list: the receipts, each showing its lines.
@@ -489,9 +517,9 @@ RunResult Runner::go()
 
 } // namespace
 
-RunResult timedRun(const QString& path, int runs, bool bare)
+RunResult timedRun(const QString& path, int runs, bool bare, const QString& server)
 {
-    Runner r(path, runs, bare);
+    Runner r(path, runs, bare, server);
     return r.go();
 }
 

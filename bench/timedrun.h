@@ -24,13 +24,15 @@ struct RunResult {
     QString error;                     // the run could not start
 };
 
-// Drives the real windows offscreen on the file: start-up, login, every list, a group, two
-// searches, a master/detail move, staging a line, saving a document of 20 lines, every
-// window's opening, the last row of every list. Each operation runs once to warm up, then
-// runs times counted. The file gets the documents the run saves. Without bare, the
+// Drives the real windows offscreen on the file, or on the server database at server that
+// holds the same registers (copied from the file): start-up, login, every list, a group,
+// two searches and the last row of the broad one, a master/detail move, staging a line,
+// saving a document of 20 lines, every window's opening, the last row of every list. Each
+// operation runs once to warm up, then runs times counted. The file (or the server) gets
+// the documents the run saves; the bare runs write nothing that stays. Without bare, the
 // statements are not run bare (the figures of the floor are 0), so that the process's
 // peak memory is the program's alone.
-RunResult timedRun(const QString& path, int runs, bool bare = true);
+RunResult timedRun(const QString& path, int runs, bool bare = true, const QString& server = {});
 
 double median(QList<double> values);
 double slowest(const QList<double>& values);

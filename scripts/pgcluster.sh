@@ -4,6 +4,8 @@
 #                               loopback and prints its address (postgresql://user@host:port/tavu)
 #   pgcluster.sh stop FOLDER    stops it and removes FOLDER
 # Run as root, the server runs as the unprivileged user nobody, which PostgreSQL requires.
+# It writes without waiting for the disk (fsync off), unless PGCLUSTER_FSYNC=on: the
+# benchmark's cluster waits, as an office's server does.
 set -eu
 bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
 [ -x "$bin/initdb" ] || { echo "PostgreSQL server programs not found" >&2; exit 1; }
@@ -30,7 +32,7 @@ start)
     for try in 1 2 3 4 5 6 7 8; do
         candidate=$((20000 + ($$ * 7 + try * 1009) % 30000))
         if as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 30 \
-            -o "-p $candidate -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" \
+            -o "-p $candidate -k $dir -c listen_addresses=127.0.0.1 -c fsync=${PGCLUSTER_FSYNC:-off} -c max_connections=200" \
             start >/dev/null 2>&1; then
             port=$candidate
             break

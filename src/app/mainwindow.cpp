@@ -5,6 +5,8 @@
 #include "app/loginwindow.h"
 #include "app/restorewindow.h"
 #include "app/serverwindow.h"
+#include "app/texts.h"
+#include "app/yearlyinspection.h"
 #include "durables/durablereceiptlist.h"
 #include "durables/durableregister.h"
 #include "durables/editdurable.h"
@@ -44,7 +46,10 @@
 #include "repairs/repairreturn.h"
 #include "reports/documentslip.h"
 #include "reports/durablecard.h"
+#include "reports/laterepairs.h"
 #include "reports/officesettings.h"
+#include "reports/overdueloans.h"
+#include "reports/reportstore.h"
 #include "reports/stockcard.h"
 #include "reports/stockonhand.h"
 #include "suppliers/companyregister.h"
@@ -54,6 +59,8 @@
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
+#include <QTimer>
 
 namespace app {
 
@@ -84,6 +91,22 @@ MainWindow::MainWindow(ui::App& app) : m_ui(std::make_unique<Ui::main_frm>()), m
     opens<BackupWindow>(m_ui->back_up);
     opens<RestoreWindow>(m_ui->rollback_btn);
     connect(m_ui->close_menu, &QAction::triggered, this, &MainWindow::close);
+
+    // The follow-ups of the day, each opening its list.
+    opens<reports::OverdueLoans>(m_ui->overdue_btn);
+    connect(m_ui->low_btn, &QPushButton::clicked, this,
+            [this] { m_app.get<reports::StockOnHand>().showLow(); });
+    opens<reports::LateRepairs>(m_ui->repair_btn);
+    // What each count counts: it is made again when one of its registers changes.
+    constexpr data::Registers counted =
+        data::Register::Loans | data::Register::Durables | data::Register::Materials |
+        data::Register::MaterialReceipts | data::Register::MaterialIssues |
+        data::Register::Dispatches | data::Register::Office;
+    connect(&data::Changes::of(m_app.db()), &data::Changes::changed, this,
+            [this, counted](data::Registers changed) {
+                if (changed & counted)
+                    countFollowUps();
+            });
 }
 
 MainWindow::~MainWindow() = default;
@@ -101,6 +124,37 @@ void MainWindow::unlockFor(bool managesUsers)
 {
     setEnabled(true);
     m_ui->user_info_menu->setEnabled(managesUsers);
+    m_loggedIn = true;
+    // The counts come once the window is open for work: a login takes as long in a large
+    // office as in a small one.
+    QTimer::singleShot(0, this, &MainWindow::countFollowUps);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        countFollowUps();
+}
+
+// Each count is one indexed statement, made on the program's today.
+void MainWindow::countFollowUps()
+{
+    if (!m_loggedIn)
+        return;
+    m_app.handle([this] {
+        const QDate today = m_app.today();
+        reports::ReportStore store(m_app.db());
+        const int repairDays = m_app.get<reports::OfficeSettings>().terms().repairDays;
+        m_ui->overdue_btn->setText(text::overdueCount.arg(store.overdueCount(today)));
+        m_ui->low_btn->setText(text::lowCount.arg(store.lowMaterialCount()));
+        m_ui->repair_btn->setText(
+            text::lateRepairCount.arg(store.lateRepairCount(today, repairDays)).arg(repairDays));
+        const std::optional<qint64> inspection = inspectionItemsDue(m_app.db(), today);
+        m_ui->check_btn->setVisible(inspection.has_value());
+        if (inspection)
+            m_ui->check_btn->setText(text::inspectionCount.arg(*inspection));
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -14,7 +14,11 @@ class main_frm;
 
 namespace app {
 
-// The main window: the menu and the four buttons from which every window is reached.
+// The main window: the menu and the four buttons from which every window is reached, and
+// the officer's follow-ups of the day, each a button with its count that opens its list:
+// loans overdue, materials at or under their low limit, items at the repairer too long,
+// and the yearly inspection while a round is due. The counts are made once someone has
+// logged in, again whenever the registers they count change, and at each showing.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -31,6 +35,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The button or menu item opens window W.
@@ -43,8 +48,12 @@ private:
         connect(item, &QAction::triggered, this, [this] { m_app.showModal<W>(); });
     }
 
+    // Counts the follow-ups and shows each count in its button.
+    void countFollowUps();
+
     std::unique_ptr<Ui::main_frm> m_ui;
     ui::App& m_app;
+    bool m_loggedIn = false;
 };
 
 } // namespace app

@@ -46,7 +46,9 @@
 #include "reports/assetyear.h"
 #include "reports/documentslip.h"
 #include "reports/durablecard.h"
+#include "reports/laterepairs.h"
 #include "reports/officesettings.h"
+#include "reports/overdueloans.h"
 #include "reports/stockcard.h"
 #include "reports/stockonhand.h"
 #include "suppliers/companyregister.h"
@@ -90,8 +92,10 @@ template <class W> constexpr StartupWindow window() { return {W::formName, make<
 // and the office's registers on paper:
 // 44 office_frm        45 inv_card_frm     46 inv_stock_frm   47 dur_card_frm
 // 48 slip_frm
+// and the follow-ups of the main window:
+// 49 overdue_frm       50 late_rep_frm
 // and the choice of database, opened from the login:
-// 49 server_frm
+// 51 server_frm
 const StartupWindow startupTable[] = {
     window<materials::MaterialCatalogue>(),
     window<materials::NewMaterial>(),
@@ -143,6 +147,8 @@ const StartupWindow startupTable[] = {
     window<reports::DocumentSlip>(),
     window<reports::AssetCard>(),
     window<reports::AssetYear>(),
+    window<reports::OverdueLoans>(),
+    window<reports::LateRepairs>(),
     window<ServerWindow>(),
 };
 

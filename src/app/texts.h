@@ -2,10 +2,18 @@
 
 #include <QString>
 
-// What the backup and restore windows say to the user, in one place. A failure says what
+// What the main window's follow-ups and the backup and restore windows say to the user, in
+// one place. A failure says what
 // happened and what to do; the system's or the engine's own words follow it for the
 // administrator.
 namespace app::text {
+
+// the main window's follow-ups, each with its count
+inline const QString overdueCount = QStringLiteral("ครุภัณฑ์ค้างคืน %1 รายการ");
+inline const QString lowCount = QStringLiteral("วัสดุถึงเกณฑ์ต่ำสุด %1 รายการ");
+// the count, then the office's days at the repairer
+inline const QString lateRepairCount = QStringLiteral("ครุภัณฑ์ส่งซ่อมเกิน %2 วัน %1 รายการ");
+inline const QString inspectionCount = QStringLiteral("ตรวจสอบพัสดุประจำปี เหลือ %1 รายการ");
 
 // what could not be done, the first line of a failure
 inline const QString backupFailed = QStringLiteral("การสำรองข้อมูลไม่สำเร็จ");

@@ -18,8 +18,14 @@ constexpr int applicationId = 0x54415655;
 // 1: names ordered by a collation of the program's; 2: by stored sort keys, passwords hashed;
 // 3: the office's name and address for the heads of printed reports.
 // 4: indexes of group and sort key, the trigram index of material names.
-// 5: the asset register (asset codes, useful lives, acquisition of items, its settings).
-constexpr int schemaVersion = 5;
+// loanFollowUpVersion: loans' due dates, damaged returns, the office's loan and repair terms.
+constexpr int loanFollowUpVersion = 5;
+// assetRegisterVersion: the asset register (asset codes, useful lives, acquisition of items,
+// its settings).
+constexpr int assetRegisterVersion = 6;
+constexpr int schemaVersion = 6;
+// What a loan line returned damaged is called, as the borrow statuses name it.
+inline const QString damagedReturnStatusName = QStringLiteral("คืนแล้ว (ชำรุด)");
 
 // Where the office's database lives: $XDG_DATA_HOME/tavu/data/tavu2004.mdb
 // (~/.local/share/... when unset); C:\tavu\data\tavu2004.mdb on Windows.
@@ -168,12 +174,8 @@ QStringList seedStatements();
 QStringList serverSchemaStatements();
 // The statements that take a file from fromVersion to the next version.
 QStringList upgradeStatements(int fromVersion);
-// The same on a server database (none where that version was never kept on a server).
+// The statements that take the tables on a server from fromVersion to the next version.
 QStringList serverUpgradeStatements(int fromVersion);
-// What version 5 adds: the asset register's columns and tables, in the file's terms and in
-// the server's.
-QStringList versionFiveStatements();
-QStringList serverVersionFiveStatements();
 
 // A name column listed in Thai order and the column holding its sort key.
 struct SortedName {

@@ -24,6 +24,13 @@ const Dialect& Dialect::of(const QSqlDatabase& db)
 
 QString Dialect::lockRows() const { return m_shared ? QStringLiteral("\nfor update") : QString(); }
 
+QString Dialect::daysSince(const QString& column) const
+{
+    if (m_shared)
+        return QStringLiteral("(cast(? as date) - cast(%1 as date))").arg(column);
+    return QStringLiteral("cast(julianday(?) - julianday(%1) as integer)").arg(column);
+}
+
 QString Dialect::ownLines(const QString& table) const
 {
     if (!m_shared)

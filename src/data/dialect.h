@@ -33,6 +33,10 @@ public:
     // does not tell it; reads it from the engine. Throws DbError.
     qint64 lastInsertId(const QSqlDatabase& db, qint64 driverId) const;
 
+    // The whole days from the ISO date in the column to the ISO date bound at the
+    // expression's one ? (a date after the column's gives a positive number).
+    QString daysSince(const QString& column) const;
+
     // On a server, the condition that keeps a pick of staged lines to those of this
     // computer and user (and lines no program staged); "" on a file. table qualifies
     // the column where the statement names several tables.

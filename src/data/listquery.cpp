@@ -29,16 +29,43 @@ QSqlQuery prepared(const QSqlDatabase& db, const QString& sql, const QVariantLis
         throw DbError{q.lastError().text()};
     return q;
 }
-// Where the closing order by of a select starts (outside any brackets and quotes), -1
-// when it has none.
+// The statement with what is inside brackets and quotes blanked out, each character by a
+// space, so that what is found in it stands at the same place in the statement: the words
+// of its own level, not those of its sub-selects, functions and texts.
+QString topLevel(const QString& sql)
+{
+    QString out = sql;
+    int depth = 0;
+    QChar quote;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            out[i] = QLatin1Char(' ');
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            out[i] = QLatin1Char(' ');
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+            out[i] = QLatin1Char(' ');
+        } else if (c == QLatin1Char(')')) {
+            depth = qMax(0, depth - 1);
+            out[i] = QLatin1Char(' ');
+        } else if (depth > 0) {
+            out[i] = QLatin1Char(' ');
+        }
+    }
+    return out;
+}
+
+// Where the closing order by of a select starts (at its own level), -1 when it has none
+// or one that is more than plain columns.
 int orderByAt(const QString& sql)
 {
-    const int at = int(sql.lastIndexOf(QLatin1String("order by"), -1, Qt::CaseInsensitive));
-    if (at <= 0)
-        return -1;
-    const QString tail = sql.mid(at);
-    if (tail.contains(QLatin1Char(')')) || tail.contains(QLatin1Char('\'')) ||
-        tail.contains(QLatin1Char('"')) || tail.contains(QLatin1Char('?')))
+    const QString top = topLevel(sql);
+    const int at = int(top.lastIndexOf(QLatin1String("order by"), -1, Qt::CaseInsensitive));
+    if (at <= 0 || top.mid(at) != sql.mid(at) || sql.mid(at).contains(QLatin1Char('?')))
         return -1;
     return at;
 }
@@ -77,31 +104,37 @@ Shape shapeOf(const QString& sql)
     shape.forward = sql;
     const int at = orderByAt(sql);
     const QString body = at > 0 ? sql.left(at) : sql;
-    if (body.contains(QLatin1Char('(')) || body.contains(QLatin1Char('"')))
-        return shape;
+    // Found in the statement's own level; its sub-selects, functions and texts are taken
+    // as they stand.
+    const QString top = topLevel(body);
     static const QRegularExpression otherWords(
         QStringLiteral("\\b(group|having|limit|offset|union|intersect|except|distinct|window|"
                        "natural|inner|cross|right|full|using)\\b"),
         QRegularExpression::CaseInsensitiveOption);
-    if (otherWords.match(body).hasMatch())
+    if (otherWords.match(top).hasMatch())
         return shape;
     static const QRegularExpression select(
         QStringLiteral("^\\s*select\\s+.+?\\s+from\\s+([A-Za-z_][A-Za-z0-9_]*)(.*)$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = select.match(body);
+    const QRegularExpressionMatch m = select.match(top);
     if (!m.hasMatch())
         return shape;
     QStringList tables{m.captured(1)};
+    // A value in the columns would come before those of the condition: such a select is
+    // not counted or searched by its condition alone.
+    const bool valuesInColumns = body.left(m.capturedStart(1)).contains(QLatin1Char('?'));
+    const qsizetype joinsAt = m.capturedStart(2);
     QString joins = m.captured(2);
     QString where;
     static const QRegularExpression whereWord(QStringLiteral("\\bwhere\\b"),
                                               QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch w = whereWord.match(joins);
     if (w.hasMatch()) {
-        where = joins.mid(w.capturedEnd()).trimmed();
+        where = body.mid(joinsAt + w.capturedEnd()).trimmed();
         joins = joins.left(w.capturedStart());
     }
-    if (joins.contains(QLatin1Char(',')))
+    if (joins.contains(QLatin1Char(',')) ||
+        body.mid(joinsAt, joins.size()).contains(QLatin1Char('(')))
         return shape;
     static const QRegularExpression leftJoin(QStringLiteral("\\s+left\\s+(?:outer\\s+)?join\\s+"),
                                              QRegularExpression::CaseInsensitiveOption);
@@ -149,7 +182,8 @@ Shape shapeOf(const QString& sql)
     }
     shape.forward = body + QStringLiteral("\norder by ") + forward.join(QStringLiteral(", "));
     shape.backward = body + QStringLiteral("\norder by ") + backward.join(QStringLiteral(", "));
-    shape.oneTable = tables.size() == 1 && (at < 0 || !shape.orderTerm.isEmpty());
+    shape.oneTable =
+        tables.size() == 1 && !valuesInColumns && (at < 0 || !shape.orderTerm.isEmpty());
     if (shape.oneTable) {
         shape.from = tables.first();
         shape.where = where;
@@ -183,17 +217,14 @@ void PagedRows::setStatement(QSqlDatabase db, const QString& sql, const QVariant
     m_pages.clear();
     m_recent.clear();
     m_rows = 0;
+    m_counted = true;
     m_record.clear();
     try {
-        // A short list is counted by its first page; only a longer one needs a count.
+        // A short list is counted by its first page; a longer one is shown by it, and
+        // counted when a row past it is asked for.
         QList<QVariantList> first = readPage(0, &m_record);
-        qint64 n = first.size();
-        if (n == pageSize) {
-            QSqlQuery count = prepared(m_db, countSql(sql), values);
-            n = count.next() ? count.value(0).toLongLong() : n;
-            count.finish();
-        }
-        m_rows = int(qMin<qint64>(n, std::numeric_limits<int>::max()));
+        m_rows = int(first.size());
+        m_counted = m_rows < pageSize;
         m_pages.insert(0, std::move(first));
         m_recent << 0;
     } catch (const DbError&) {
@@ -207,9 +238,37 @@ void PagedRows::setStatement(QSqlDatabase db, const QString& sql, const QVariant
     endResetModel();
 }
 
+void PagedRows::countRows() const
+{
+    if (m_counted)
+        return;
+    m_counted = true;
+    qint64 n = m_rows;
+    try {
+        n = countOf(m_db, countSql(m_sql), m_values);
+    } catch (const DbError& e) {
+        qWarning("list not counted: %s", qPrintable(e.text));
+        return;
+    }
+    // The first page was read in the same run of the program; another program may have
+    // removed rows since.
+    const int rows = int(qBound<qint64>(0, n, qint64(std::numeric_limits<int>::max())));
+    auto* self = const_cast<PagedRows*>(this);
+    if (rows > m_rows) {
+        self->beginInsertRows({}, m_rows, rows - 1);
+        m_rows = rows;
+        self->endInsertRows();
+    } else if (rows < m_rows) {
+        self->beginRemoveRows({}, rows, m_rows - 1);
+        m_rows = rows;
+        self->endRemoveRows();
+    }
+}
+
 void PagedRows::clear()
 {
     beginResetModel();
+    m_counted = true;
     m_sql.clear();
     m_forward.clear();
     m_backward.clear();
@@ -228,7 +287,7 @@ QList<QVariantList> PagedRows::readPage(int number, QSqlRecord* record) const
     const qint64 end = qMin<qint64>(start + pageSize, m_rows);
     // A page nearer the end is read backwards, from the end: the engine steps over the
     // rows after it only.
-    const bool backwards = !record && !m_backward.isEmpty() && m_rows - end < start;
+    const bool backwards = !record && m_counted && !m_backward.isEmpty() && m_rows - end < start;
     QVariantList values = m_values;
     if (backwards)
         values << end - start << m_rows - end;
@@ -248,6 +307,7 @@ int PagedRows::findRow(const QString& field, const QVariant& value) const
 {
     if (m_sql.isEmpty() || m_rows == 0 || !isIdentifier(field))
         return -1;
+    countRows();
     const QString where = m_where.isEmpty() ? QString() : QStringLiteral("(%1) and ").arg(m_where);
     auto select = [&](const QString& what, const QString& condition) {
         return QStringLiteral("select %1 from %2 where %3%4").arg(what, m_from, where, condition);
@@ -372,6 +432,13 @@ ListQuery::ListQuery(QSqlDatabase db, const QString& name, QObject* parent)
 {
     setObjectName(name);
     allLists().insert(this);
+    // Counted after its first page, the list may have fewer rows than that page showed.
+    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (m_row >= m_model.rowCount()) {
+            m_row = m_model.rowCount() - 1;
+            emit currentChanged(m_row);
+        }
+    });
 }
 
 ListQuery::~ListQuery() { allLists().remove(this); }
@@ -447,7 +514,8 @@ void ListQuery::run(int keepRow)
         throw;
     }
     m_open = true;
-    const int rows = m_model.rowCount();
+    // A row past the first page is found by the count of them all.
+    const int rows = keepRow < m_model.rowCount() ? m_model.rowCount() : rowCount();
     m_row = rows == 0 ? -1 : qMin(keepRow, rows - 1);
     emit reopened();
     emit currentChanged(m_row);
@@ -485,10 +553,18 @@ bool ListQuery::mayLeave()
     return ok;
 }
 
+int ListQuery::rowCount() const
+{
+    m_model.countRows();
+    return m_model.rowCount();
+}
+
 bool ListQuery::setCurrentRow(int row)
 {
     if (row == m_row)
         return true;
+    if (row >= m_model.rowCount())
+        m_model.countRows();
     if (row < 0 || row >= m_model.rowCount())
         return false;
     if (!mayLeave())

@@ -20,9 +20,10 @@ struct ListStatement {
 
 // The rows of a select, read a page at a time as they are asked for. Each page is read
 // by its own run of the statement, which is reset as soon as the page is in, so an idle
-// program holds no lock on the file however long the list. The number of rows is
-// counted in SQL when the statement runs. Only the pages near those last asked for are
-// kept.
+// program holds no lock on the file however long the list. A list of one page is counted
+// by that page; a longer one shows its first page at once and is counted in SQL only when
+// a row past that page is asked for (a grid scrolled to its end, "last", a row looked
+// for, the number of rows asked for). Only the pages near those last asked for are kept.
 //
 // A select of one table (or of one table and the tables it left-joins), plain columns in
 // its order, is read in a fixed order: its rows of equal order values by rowid. Such a
@@ -35,14 +36,22 @@ public:
 
     explicit PagedRows(QObject* parent = nullptr);
 
-    // Counts the rows and reads the first page; throws DbError.
+    // Reads the first page; throws DbError.
     void setStatement(QSqlDatabase db, const QString& sql, const QVariantList& values);
     void clear();
+    // Counts the rows of a list longer than its first page, if that is not done yet; the
+    // rows past the first page are then inserted. A count that fails leaves the first
+    // page alone.
+    void countRows() const;
+    bool counted() const { return m_counted; }
     // The number of the first row whose field holds value, -1 when none does; found in
     // SQL, without reading the rows before it where the order allows. Throws DbError.
     int findRow(const QString& field, const QVariant& value) const;
     // Pages held now, for a check that a list keeps only those near what is shown.
     int pagesHeld() const { return int(m_pages.size()); }
+    // Whether a page near the end is read backwards from the end (the statement has a
+    // reversed order), not by stepping over every row before it.
+    bool readsEndBackwards() const { return !m_backward.isEmpty(); }
 
     // The fields of the result, by name.
     QSqlRecord record() const { return m_record; }
@@ -51,6 +60,16 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // A grid scrolled to the end of the first page has the rows counted.
+    bool canFetchMore(const QModelIndex& parent) const override
+    {
+        return !parent.isValid() && !m_counted;
+    }
+    void fetchMore(const QModelIndex& parent) override
+    {
+        if (!parent.isValid())
+            countRows();
+    }
 
 private:
     const QList<QVariantList>* page(int number) const;
@@ -67,7 +86,8 @@ private:
     bool m_descending = false;
     QVariantList m_values;
     QSqlRecord m_record;
-    int m_rows = 0;
+    mutable int m_rows = 0; // the rows known: all of them once counted
+    mutable bool m_counted = true;
     mutable QHash<int, QList<QVariantList>> m_pages;
     mutable QList<int> m_recent; // page numbers, the most recently read last
 };
@@ -105,7 +125,7 @@ public:
     bool hasMaster() const { return m_master != nullptr; }
 
     PagedRows* model() { return &m_model; }
-    int rowCount() const { return m_model.rowCount(); } // every row of the result
+    int rowCount() const; // every row of the result, counted now if it is not yet
     bool isEmpty() const { return m_model.rowCount() == 0; }
     int currentRow() const { return m_row; }
     bool setCurrentRow(int row);

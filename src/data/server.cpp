@@ -273,16 +273,15 @@ bool Database::prepareServer(QSqlDatabase& db, const ServerAddress& a)
                 QSqlQuery(db).exec(QStringLiteral("rollback"));
                 return false;
             }
-            // An older database is upgraded in place, in this transaction, as a file is.
-            if (version < schemaVersion) {
-                for (int v = int(version); v < schemaVersion; ++v) {
-                    for (const QString& s : serverUpgradeStatements(v))
-                        runStatement(q, s);
-                }
+            // An older schema is upgraded in the same transaction, under the same lock.
+            for (qint64 v = version; v < schemaVersion; ++v) {
+                for (const QString& s : serverUpgradeStatements(int(v)))
+                    runStatement(q, s);
+            }
+            if (version < schemaVersion)
                 runStatement(
                     q,
                     QStringLiteral("update %1 set version = %2").arg(markTable).arg(schemaVersion));
-            }
         }
         keepCountsAhead(q);
         refreshDerivedValues(db);

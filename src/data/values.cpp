@@ -38,9 +38,10 @@ QDate fromIsoDate(const QString& text) { return QDate::fromString(text, Qt::ISOD
 
 bool isDateColumn(const QString& field)
 {
-    static const QSet<QString> dates{
-        "receivedate",     "invpaydate",    "durreceivedate", "durbowdate", "gexpire",
-        "durinrepairdate", "durrepairdate", "movedate",       "acqdate",    "leavedate"};
+    static const QSet<QString> dates{"receivedate",   "invpaydate", "durreceivedate",
+                                     "durbowdate",    "gexpire",    "durinrepairdate",
+                                     "durrepairdate", "movedate",   "duedate",
+                                     "acqdate",       "leavedate"};
     return dates.contains(field.toLower());
 }
 

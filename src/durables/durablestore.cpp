@@ -16,9 +16,6 @@ const data::DocumentTable receiptTable{"durablereceive", "durreceiveid",
                                        data::staged::durablereceive2};
 const data::DocumentTable loanTable{"durableborrow", "durbowid", data::staged::durableborrow2};
 
-// The borrow status of a loan line.
-enum BorrowStatus : int { LineLent = 1, LineReturned = 2 };
-
 QStringList columnOf(data::Query& q, const QString& field)
 {
     QStringList values;
@@ -563,11 +560,13 @@ bool DurableStore::saveReceipt(const ReceiptHeader& h)
 data::ListStatement DurableStore::loans()
 {
     // A loan whose department or borrower was deleted is still listed, with an empty name.
+    // The names are looked up for the rows shown, one each, so that the list is counted in
+    // its own table.
     return {QStringLiteral(
-                "select durableborrow.durbowid, durableborrow.durbowdate, department.deptname, "
-                "employee.empname, durableborrow.emppermitid from durableborrow "
-                "left join department on department.deptid = durableborrow.departid "
-                "left join employee on employee.empid = durableborrow.empborrowid"),
+                "select durbowid, durbowdate, duedate, "
+                "(select deptname from department where deptid = departid limit 1) as deptname, "
+                "(select empname from employee where empid = empborrowid limit 1) as empname, "
+                "emppermitid from durableborrow"),
             {}};
 }
 
@@ -655,8 +654,8 @@ bool DurableStore::saveLoan(const LoanHeader& h)
         m_q, h.id,
         [&] {
             m_q.set(QStringLiteral("insert into durableborrow(durbowid,durbowdate,departid,"
-                                   "empborrowid,emppermitid) values(?,?,?,?,?)"),
-                    {h.id, h.date, h.departmentId, h.borrowerId, h.approverId})
+                                   "empborrowid,emppermitid,duedate) values(?,?,?,?,?,?)"),
+                    {h.id, h.date, h.departmentId, h.borrowerId, h.approverId, h.dueDate})
                 .exec();
         },
         data::Register::Loans);
@@ -665,22 +664,33 @@ bool DurableStore::saveLoan(const LoanHeader& h)
 LoanLineState DurableStore::loanLineState(qint64 rowid, const QString& durid)
 {
     LoanLineState s;
-    m_q.set(QStringLiteral("select bor_status_id from durableborrow2 where rowid = ?"), {rowid})
+    m_q.set(QStringLiteral("select bor_status_id, durbowid from durableborrow2 where rowid = ?"),
+            {rowid})
         .open();
     s.line = m_q.isEmpty() ? 0 : m_q.value(QStringLiteral("bor_status_id")).toInt();
+    const QString loan = m_q.field(QStringLiteral("durbowid"));
     s.item = itemStatus(durid);
+    if (s.line == LineReturnedDamaged) {
+        const std::optional<QString> awaiting = loanAwaitingNotice(durid);
+        s.awaitingNotice = awaiting && awaiting->compare(loan, Qt::CaseInsensitive) == 0;
+    }
     return s;
 }
 
 void DurableStore::returnLine(qint64 rowid, const QString& durid)
 {
+    returnLineAs(rowid, durid, LineReturned, Free);
+}
+
+void DurableStore::returnLineAs(qint64 rowid, const QString& durid, int line, int item)
+{
     data::Transaction t(m_db);
     m_q.set(QStringLiteral("update durableborrow2 set bor_status_id = ? "
                            "where rowid = ? and bor_status_id = ?"),
-            {int(LineReturned), rowid, int(LineLent)})
+            {line, rowid, int(LineLent)})
         .exec();
     if (m_q.rowsAffected() > 0)
-        setItemStatus(durid, Free);
+        setItemStatus(durid, item);
     t.commit(data::Register::Loans | data::Register::Durables);
 }
 
@@ -694,6 +704,50 @@ void DurableStore::cancelReturn(qint64 rowid, const QString& durid)
     if (m_q.rowsAffected() > 0 && moveItemStatus(durid, Free, Lent))
         t.commit(data::Register::Loans | data::Register::Durables);
     // otherwise rolled back as t goes
+}
+
+void DurableStore::returnLineDamaged(qint64 rowid, const QString& durid)
+{
+    returnLineAs(rowid, durid, LineReturnedDamaged, Damaged);
+}
+
+void DurableStore::cancelDamagedReturn(qint64 rowid, const QString& durid)
+{
+    data::Transaction t(m_db);
+    // The item first: on a server its row stays locked from here, so a repair notice
+    // staged at the same time either reports the return before this looks for one, or
+    // finds the item lent again.
+    if (!moveItemStatus(durid, Damaged, Lent))
+        return; // rolled back as t goes
+    m_q.set(QStringLiteral("update durableborrow2 set bor_status_id = ? "
+                           "where rowid = ? and bor_status_id = ? and not exists "
+                           "(select 1 from durableinformrepair2 n "
+                           "where n.durid = durableborrow2.durid "
+                           "and n.durbowid = durableborrow2.durbowid)"),
+            {int(LineLent), rowid, int(LineReturnedDamaged)})
+        .exec();
+    if (m_q.rowsAffected() > 0)
+        t.commit(data::Register::Loans | data::Register::Durables);
+}
+
+std::optional<QString> DurableStore::loanAwaitingNotice(const QString& durid)
+{
+    return fieldOf(QStringLiteral("select l.durbowid from durableborrow2 l "
+                                  "where l.rowid = (select max(rowid) from durableborrow2 "
+                                  "where durid = ? and %1) and l.bor_status_id = ? "
+                                  "and not exists (select 1 from durableinformrepair2 n "
+                                  "where n.durid = l.durid and n.durbowid = l.durbowid)")
+                       .arg(loanTable.lines.saved()),
+                   {durid, int(LineReturnedDamaged)}, QStringLiteral("durbowid"));
+}
+
+QString DurableStore::itemName(const QString& durid)
+{
+    return fieldOf(QStringLiteral("select durable.durname from durable2 "
+                                  "join durable on durable.serialno = durable2.serialno "
+                                  "where durable2.durid = ?"),
+                   {durid}, QStringLiteral("durname"))
+        .value_or(QString());
 }
 
 // ---- the group and type panel's statements

@@ -88,13 +88,23 @@ struct LoanHeader {
     QString departmentId;
     QString borrowerId;
     QString approverId;
+    QString dueDate; // ISO
+};
+
+// The borrow status of a loan line.
+enum BorrowStatus : int {
+    LineLent = 1,            // "ยืม": out on the loan
+    LineReturned = 2,        // "คืนแล้ว"
+    LineReturnedDamaged = 3, // "คืนแล้ว (ชำรุด)": back, its item damaged
 };
 
 // A loan line's borrow status and its item's status, as the database holds them now (0
-// for a line or item that is gone).
+// for a line or item that is gone); for a line returned damaged, whether its item still
+// waits for a repair notice to report it.
 struct LoanLineState {
     int line = 0;
     int item = 0;
+    bool awaitingNotice = false;
 };
 
 // Every statement of the durable goods register: groups and types as the boxes look them
@@ -224,6 +234,17 @@ public:
     // The line, while returned, is lent again with its item, only while the item is free;
     // otherwise nothing is written.
     void cancelReturn(qint64 rowid, const QString& durid);
+    // The line, while still lent, is returned damaged: its item becomes damaged, to be
+    // reported on a repair notice and sent to repair.
+    void returnLineDamaged(qint64 rowid, const QString& durid);
+    // The line, returned damaged, is lent again with its item, only while the item is still
+    // damaged and no repair notice reports it; otherwise nothing is written.
+    void cancelDamagedReturn(qint64 rowid, const QString& durid);
+    // The loan from which the item came back damaged, while no repair notice (staged or
+    // saved) reports that return: its last loan line, returned damaged. Nothing otherwise.
+    std::optional<QString> loanAwaitingNotice(const QString& durid);
+    // The name of the item's model ("" when it has none), as a question names the item.
+    QString itemName(const QString& durid);
 
 private:
     // the statements of the group and type look-ups
@@ -239,6 +260,9 @@ private:
     // type when both carry a code and it has none yet; the fiscal year of day goes after
     // the running number where the office's settings ask for it.
     void giveAssetCode(const QString& durid, const QDate& day);
+    // The line, while still lent, takes the borrow status line and its item the status
+    // item, together.
+    void returnLineAs(qint64 rowid, const QString& durid, int line, int item);
     // the one value of a select's first row, or nothing when it has none
     std::optional<QString> fieldOf(const QString& sql, const QVariantList& values,
                                    const QString& field);

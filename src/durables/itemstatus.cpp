@@ -24,4 +24,9 @@ void setStagedItemsStatus(data::Query& q, const data::Staging& lines, int status
     DurableStore(q.db()).setStagedItemsStatus(lines, status);
 }
 
+std::optional<QString> loanAwaitingNotice(data::Query& q, const QString& durid)
+{
+    return DurableStore(q.db()).loanAwaitingNotice(durid);
+}
+
 } // namespace durables

@@ -5,15 +5,18 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace durables {
 
 // The status of a numbered durable item (durable2.status_id). Receipts create items free;
-// loans move them between free and lent; repair notices from free to damaged and repair
-// dispatches from damaged to sent for repair.
+// loans move them between free and lent, and back to damaged when one comes back broken;
+// repair notices from free to damaged (or report one that came back damaged as it is) and
+// repair dispatches from damaged to sent for repair.
 enum ItemStatus : int {
     Free = 1,     // "ว่าง": in store
     Lent = 2,     // "ถูกยืมออก": out on a loan
-    Damaged = 3,  // "ชำรุด": reported on a repair notice
+    Damaged = 3,  // "ชำรุด": reported on a repair notice, or returned damaged from a loan
     InRepair = 4, // "ส่งซ่อม": sent for repair
 };
 
@@ -35,5 +38,9 @@ bool moveItemStatus(data::Query& q, const QString& durid, int from, int to);
 // Sets the status of every item named by a line still staged in this line table (whose
 // item column is durid), as cancelling a document under construction does.
 void setStagedItemsStatus(data::Query& q, const data::Staging& lines, int status);
+
+// The loan from which the damaged item came back, while no repair notice reports that
+// return (DurableStore::loanAwaitingNotice).
+std::optional<QString> loanAwaitingNotice(data::Query& q, const QString& durid);
 
 } // namespace durables

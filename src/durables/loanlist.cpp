@@ -11,11 +11,6 @@
 
 namespace durables {
 
-namespace {
-// the borrow status of a loan line
-enum BorrowStatus : int { LineLent = 1, LineReturned = 2 };
-} // namespace
-
 LoanList::LoanList(ui::App& app)
     : Window(app, Reload::AtCreation), m_ui(std::make_unique<Ui::bor_list_frm>()),
       m_store(app.db()), m_loans(app.db(), QStringLiteral("bor_query"), this),
@@ -29,9 +24,11 @@ LoanList::LoanList(ui::App& app)
     m_lines.setMaster(&m_loans, {QStringLiteral("durbowid")});
 
     m_ui->bor_list->setList(&m_loans, {{QStringLiteral("durbowid"), 10, text::loanIdTitle},
-                                       {QStringLiteral("durbowdate"), 18, text::loanDateTitle}});
+                                       {QStringLiteral("durbowdate"), 18, text::loanDateTitle},
+                                       {QStringLiteral("duedate"), 18, text::dueDateTitle}});
     m_ui->bor_id->bind(&m_loans, QStringLiteral("DurBowID"));
     m_ui->bor_date->bind(&m_loans, QStringLiteral("durbowdate"));
+    m_ui->due_date->bind(&m_loans, QStringLiteral("duedate"));
     m_ui->dept_name->bind(&m_loans, QStringLiteral("deptname"));
     m_ui->emp_name->bind(&m_loans, QStringLiteral("empname"));
     m_ui->semp_name->bind(&m_approver, QStringLiteral("EmpName"));
@@ -43,12 +40,14 @@ LoanList::LoanList(ui::App& app)
     // Only a listed line can be returned or have its return cancelled.
     connect(&m_lines, &data::ListQuery::currentChanged, this, [this](int row) {
         m_ui->ret_btn->setEnabled(row >= 0);
+        m_ui->dmg_btn->setEnabled(row >= 0);
         m_ui->can_btn->setEnabled(row >= 0);
     });
 
     connect(m_ui->add_bor_btn, &QPushButton::clicked, this, &LoanList::newLoan);
     connect(m_ui->print_btn, &QPushButton::clicked, this, &LoanList::printSlip);
     connect(m_ui->ret_btn, &QPushButton::clicked, this, &LoanList::returnItem);
+    connect(m_ui->dmg_btn, &QPushButton::clicked, this, &LoanList::returnDamaged);
     connect(m_ui->can_btn, &QPushButton::clicked, this, &LoanList::cancelReturn);
 }
 
@@ -106,8 +105,31 @@ void LoanList::returnItem()
     });
 }
 
-// A return is cancelled only while the item is still free: an item lent again or
-// reported broken since keeps its status and the line stays returned.
+// A line still lent comes back broken: the line is returned and its item damaged, so that
+// it is reported for repair and not lent again. Any other line is left as it is.
+void LoanList::returnDamaged()
+{
+    if (m_lines.currentRow() < 0)
+        return;
+    LineState s;
+    QString name;
+    if (!m_app.handle([&] {
+            s = currentLine();
+            name = m_store.itemName(s.durid);
+        }) ||
+        s.now.line != LineLent)
+        return;
+    if (!m_app.msg().confirm(text::returnDamagedQuestion(s.durid, name)))
+        return;
+    m_app.handle([&] {
+        m_store.returnLineDamaged(s.rowid, s.durid);
+        m_lines.reopen();
+    });
+}
+
+// A return is cancelled only while the item is as the return left it: free, or, returned
+// damaged, still damaged and not yet reported on a repair notice. An item lent again,
+// reported or sent to repair since keeps its status and the line stays returned.
 void LoanList::cancelReturn()
 {
     if (m_lines.currentRow() < 0)
@@ -115,14 +137,20 @@ void LoanList::cancelReturn()
     LineState s;
     if (!m_app.handle([&] { s = currentLine(); }))
         return;
-    if (s.now.line != LineReturned || s.now.item != Free) {
+    const bool returned = s.now.line == LineReturned && s.now.item == Free;
+    const bool returnedDamaged =
+        s.now.line == LineReturnedDamaged && s.now.item == Damaged && s.now.awaitingNotice;
+    if (!returned && !returnedDamaged) {
         m_app.msg().info(text::notLendable);
         return;
     }
     if (!m_app.msg().confirm(text::cancelReturnQuestion))
         return;
     m_app.handle([&] {
-        m_store.cancelReturn(s.rowid, s.durid);
+        if (returned)
+            m_store.cancelReturn(s.rowid, s.durid);
+        else
+            m_store.cancelDamagedReturn(s.rowid, s.durid);
         m_lines.reopen();
     });
 }

@@ -12,8 +12,9 @@ class bor_list_frm;
 
 namespace durables {
 
-// The saved loans with their department, borrower and approving officer, and the items
-// of the current loan, each returned or its return cancelled line by line.
+// The saved loans with their due dates, department, borrower and approving officer, and
+// the items of the current loan, each returned (in order, or damaged) or its return
+// cancelled line by line.
 // "เพิ่มรายการยืมครุภัณฑ์" writes a new loan.
 class LoanList : public ui::Window {
     Q_OBJECT
@@ -33,6 +34,7 @@ private slots:
     void newLoan();
     void printSlip();
     void returnItem();
+    void returnDamaged();
     void cancelReturn();
 
 private:

@@ -6,6 +6,7 @@
 #include "durables/texts.h"
 #include "org/departmentfinder.h"
 #include "org/staffregister.h"
+#include "reports/officesettings.h"
 #include "ui/datepicker.h"
 #include "ui/grid.h"
 
@@ -36,6 +37,7 @@ NewLoan::NewLoan(ui::App& app)
     connect(m_ui->del_btn, &QPushButton::clicked, this, &NewLoan::removeLine);
     connect(m_ui->sav_btn, &QPushButton::clicked, this, &NewLoan::save);
     connect(m_ui->can_btn, &QPushButton::clicked, this, &NewLoan::cancel);
+    connect(m_ui->bor_date, &QDateEdit::dateChanged, this, &NewLoan::setDefaultDue);
 }
 
 NewLoan::~NewLoan() = default;
@@ -44,7 +46,14 @@ void NewLoan::clearHeader()
 {
     for (QLineEdit* e : {m_ui->bor_id, m_ui->dept_id, m_ui->emp_id, m_ui->semp_id, m_ui->dur_id})
         e->clear();
-    m_ui->bor_date->setDate(QDate::currentDate());
+    m_loanDays = m_app.get<reports::OfficeSettings>().terms().loanDays;
+    m_ui->bor_date->setDate(m_app.today());
+    setDefaultDue();
+}
+
+void NewLoan::setDefaultDue()
+{
+    m_ui->due_date->setDate(m_ui->bor_date->date().addDays(m_loanDays));
 }
 
 // Each staged line with the name of its item's model.
@@ -98,7 +107,25 @@ bool NewLoan::headerComplete()
 {
     return !m_ui->bor_id->text().isEmpty() && !m_ui->dept_id->text().isEmpty() &&
            !m_ui->emp_id->text().isEmpty() && !m_ui->semp_id->text().isEmpty() &&
-           m_ui->bor_date->date().isValid();
+           m_ui->bor_date->date().isValid() && m_ui->due_date->date().isValid();
+}
+
+// A loan comes back on or after its date, and no later than the office's longest loan
+// allows.
+bool NewLoan::headerValid()
+{
+    const QDate lent = m_ui->bor_date->date();
+    const QDate due = m_ui->due_date->date();
+    if (due < lent) {
+        m_app.msg().info(text::dueBeforeLoan);
+        return false;
+    }
+    const int longest = m_app.get<reports::OfficeSettings>().terms().longestLoanDays;
+    if (lent.daysTo(due) > longest) {
+        m_app.msg().info(text::dueTooLate.arg(longest));
+        return false;
+    }
+    return true;
 }
 
 QString NewLoan::documentId() { return m_ui->bor_id->text(); }
@@ -130,8 +157,8 @@ bool NewLoan::partiesFound()
 
 bool NewLoan::write(const QString& id)
 {
-    return m_store.saveLoan(
-        {id, data::isoDate(m_ui->bor_date->date()), m_departmentId, m_borrowerId, m_approverId});
+    return m_store.saveLoan({id, data::isoDate(m_ui->bor_date->date()), m_departmentId,
+                             m_borrowerId, m_approverId, data::isoDate(m_ui->due_date->date())});
 }
 
 } // namespace durables

@@ -60,6 +60,18 @@ inline const QString noBorrower = QStringLiteral("ไม่พบรายชื
 inline const QString noApprover = QStringLiteral("ไม่รายชื่อเจ้าหน้าที่พัสดุจากเลขที่ที่ระบุ ไม่สามารถทำรายการได้");
 inline const QString returnQuestion = QStringLiteral("ต้องการทำรายการคืนครุภัณฑ์นี้");
 inline const QString cancelReturnQuestion = QStringLiteral("ต้องการยกเลิกการทำรายการคืนครุภัณฑ์นี้");
+// the item's number, then its name
+inline QString returnDamagedQuestion(const QString& durid, const QString& name)
+{
+    return QStringLiteral("ต้องการทำรายการคืนครุภัณฑ์ %1%2 ในสภาพชำรุด "
+                          "ครุภัณฑ์จะอยู่ในสถานะ ชำรุด เพื่อแจ้งซ่อมต่อไป")
+        .arg(durid, name.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name));
+}
+inline const QString dueBeforeLoan = QStringLiteral("วันกำหนดคืนต้องไม่ก่อนวันที่ยืม กรุณาตรวจสอบ");
+// the office's longest loan, in days
+inline const QString dueTooLate =
+    QStringLiteral("วันกำหนดคืนเกิน %1 วันนับจากวันที่ยืม ซึ่งเป็นระยะเวลายืมนานที่สุดที่หน่วยงานกำหนด "
+                   "กรุณาตรวจสอบ");
 
 // grid column titles
 inline const QString serialTitle = QStringLiteral("Serial Number");
@@ -73,6 +85,7 @@ inline const QString receiptDateTitle = QStringLiteral("วันที่รั
 inline const QString contractTitle = QStringLiteral("เลขที่ใบสัญญา");
 inline const QString loanIdTitle = QStringLiteral("เลขที่ใบยืมครุภัณฑ์");
 inline const QString loanDateTitle = QStringLiteral("วันที่ยืม");
+inline const QString dueDateTitle = QStringLiteral("กำหนดคืน");
 inline const QString loanStatusTitle = QStringLiteral("สถานะการยืม");
 
 } // namespace durables::text

@@ -103,6 +103,11 @@ void NewDispatch::stageItem()
             m_app.msg().info(text::notDamaged);
             return;
         }
+        // An item that came back damaged from a loan is reported, with its fault, first.
+        if (m_store.awaitsNotice(item->durid)) {
+            m_app.msg().info(text::reportFirst);
+            return;
+        }
         // On a server another program may send the item after it was read: then it is not
         // staged either.
         const std::optional<qint64> rowid = m_store.stageDispatchItem(item->durid);

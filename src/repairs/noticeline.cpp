@@ -46,9 +46,10 @@ void NoticeLine::stageLine()
             m_app.msg().info(text::noItem);
             return;
         }
-        // On a server another program may take the item after it was read: then it is
-        // not staged either.
-        if (!item->is(ItemStatus::Free) || !m_store.stageNoticeLine(item->durid, description)) {
+        // A free item, or one that came back damaged from a loan and is not reported yet;
+        // on a server another program may take the item after it was read: then it is not
+        // staged either.
+        if (!m_store.stageNoticeLine(item->durid, description)) {
             m_app.msg().info(text::notFree);
             return;
         }

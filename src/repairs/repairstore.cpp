@@ -90,11 +90,24 @@ bool RepairStore::anyNoticeLineStaged() { return noticeStaging.any(m_q); }
 bool RepairStore::stageNoticeLine(const QString& id, const QString& description)
 {
     data::Transaction t(m_db);
-    noticeStaging.stage(m_q, {duridColumn, QStringLiteral("repairdescription")}, {id, description});
+    // the loan whose damaged return the line reports; none (null) for a free item
+    QVariant loan{QMetaType::fromType<QString>()};
     // The item moves only while it is still free: on a server another program may have
     // taken it since it was read, and then nothing is staged.
-    if (!durables::moveItemStatus(m_q, id, ItemStatus::Free, ItemStatus::Damaged))
-        return false;
+    if (!durables::moveItemStatus(m_q, id, ItemStatus::Free, ItemStatus::Damaged)) {
+        // One that came back damaged stays so. Its row is held first (on a server), so
+        // that a cancel of the return at the same time waits for this line, or this finds
+        // the item lent again.
+        if (!durables::moveItemStatus(m_q, id, ItemStatus::Damaged, ItemStatus::Damaged))
+            return false;
+        const std::optional<QString> awaiting = durables::loanAwaitingNotice(m_q, id);
+        if (!awaiting)
+            return false;
+        loan = *awaiting;
+    }
+    noticeStaging.stage(
+        m_q, {duridColumn, QStringLiteral("repairdescription"), QStringLiteral("durbowid")},
+        {id, description, loan});
     t.commit(data::Register::RepairNotices | data::Register::Durables);
     return true;
 }
@@ -102,8 +115,11 @@ bool RepairStore::stageNoticeLine(const QString& id, const QString& description)
 void RepairStore::unstageNoticeLine(qint64 rowid, const QString& id)
 {
     data::Transaction t(m_db);
+    m_q.set(QStringLiteral("select durbowid from durableinformrepair2 where rowid = ?"), {rowid})
+        .open();
+    const bool fromLoan = !m_q.isEmpty() && !m_q.value(QStringLiteral("durbowid")).isNull();
     if (noticeStaging.removeLine(m_q, rowid, {{duridColumn, id}}))
-        durables::setItemStatus(m_q, id, ItemStatus::Free);
+        durables::setItemStatus(m_q, id, fromLoan ? ItemStatus::Damaged : ItemStatus::Free);
     t.commit(data::Register::RepairNotices | data::Register::Durables);
 }
 
@@ -111,8 +127,20 @@ void RepairStore::unstageNoticeLines()
 {
     data::Transaction t(m_db);
     durables::setStagedItemsStatus(m_q, noticeStaging, ItemStatus::Free);
+    // an item that came back damaged from a loan is damaged again
+    m_q.set(QStringLiteral("update durable2 set status_id = ? where durid in "
+                           "(select durid from durableinformrepair2 where %1 "
+                           "and durbowid is not null)")
+                .arg(noticeStaging.staged(m_db)),
+            {int(ItemStatus::Damaged)})
+        .exec();
     noticeStaging.removeAll(m_q);
     t.commit(data::Register::RepairNotices | data::Register::Durables);
+}
+
+bool RepairStore::awaitsNotice(const QString& id)
+{
+    return durables::loanAwaitingNotice(m_q, id).has_value();
 }
 
 bool RepairStore::noticeIdPresent(const QString& id)

@@ -60,17 +60,22 @@ public:
     // is gone is still listed, so it can be removed.
     data::ListStatement stagedNoticeLines();
     bool anyNoticeLineStaged();
-    // Stages a line of the free item with what is wrong with it, the item becoming
-    // damaged with it; false, nothing written, when the item is no longer free (another
-    // program took it since it was read).
+    // Stages a line of the item with what is wrong with it: a free item becomes damaged
+    // with it; an item that came back damaged from a loan stays so, the line naming the
+    // loan whose return it reports (once). False, nothing written, when the item is neither
+    // (also when another program took it since it was read).
     bool stageNoticeLine(const QString& durid, const QString& description);
-    // Removes the staged line (rowid, of the item the window listed) and frees its item;
-    // nothing when the line is no longer staged (a line saved meanwhile is no longer this
-    // notice's, and its item keeps its status).
+    // Removes the staged line (rowid, of the item the window listed) and gives its item
+    // back the status it had: free, or damaged for one that came back so; nothing when the
+    // line is no longer staged (a line saved meanwhile is no longer this notice's, and its
+    // item keeps its status).
     void unstageNoticeLine(qint64 rowid, const QString& durid);
-    // Frees the item of every staged line, also those the grid does not show, and removes
-    // the lines.
+    // Gives the item of every staged line, also those the grid does not show, its status
+    // back as unstageNoticeLine does, and removes the lines.
     void unstageNoticeLines();
+    // Whether the damaged item came back so from a loan and no repair notice reports it
+    // yet: it is reported before it is sent to repair.
+    bool awaitsNotice(const QString& durid);
     // Whether the id is taken: by lines, staged or saved, that carry it, by a notice saved
     // without lines, or as the staging id itself.
     bool noticeIdPresent(const QString& id);

@@ -27,6 +27,8 @@ inline const QString fillItemId = QStringLiteral("กรุณากรอกเ
 inline const QString noDispatchItem =
     QStringLiteral("ไม่พบรายชื่อครุภัณฑ์จากเลขที่ที่ระบุ ไม่สามารถทำรายการได้");
 inline const QString notDamaged = QStringLiteral("สถานะของครุภัณฑ์ ไม่พร้อมที่จะทำการส่งซ่อมได้ กรุณาตรวจสอบ");
+inline const QString reportFirst =
+    QStringLiteral("ครุภัณฑ์นี้ถูกคืนในสภาพชำรุด กรุณาแจ้งซ่อมก่อนทำรายการส่งซ่อม");
 inline const QString fillJob = QStringLiteral("กรุณากรอกรายละเอียดการซ่อม");
 inline const QString removeJobQuestion = QStringLiteral("ต้องการลบรายการซ่อมครุภัณฑ์นี้");
 inline const QString dispatchIdPresent =

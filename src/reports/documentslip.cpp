@@ -176,6 +176,7 @@ Paper DocumentSlip::loan()
     const ReportRow h = m_store.loan(m_documentId);
     p.facts = {{text::loanId, h.text(QStringLiteral("durbowid"))},
                {text::lentOn, shortDate(h.value(QStringLiteral("durbowdate")))},
+               {text::dueOn, shortDate(h.value(QStringLiteral("duedate")))},
                {text::borrowingDepartment, h.text(QStringLiteral("deptname"))},
                {text::borrower, h.text(QStringLiteral("borrower"))},
                {text::approver, h.text(QStringLiteral("approver"))}};

@@ -265,6 +265,8 @@ private:
             m_y += h;
         }
         m_y += mm(3);
+        for (const QString& paragraph : m_paper.lead)
+            m_y += text(paragraph, body, {0, m_y}, m_width) + mm(1.5);
     }
 
     void finishPage()

@@ -36,13 +36,14 @@ struct PaperRow {
 };
 
 // A report as it goes on paper: the office at its head, a title, the facts of what it is
-// about, a table whose column titles repeat on every page, totals and notes below the
-// table, and the lines people sign on.
+// about, the paragraphs that lead to the table (a letter's), a table whose column titles
+// repeat on every page, totals and notes below the table, and the lines people sign on.
 struct Paper {
     Office office;
     QString title;
     QString subtitle;
     QList<std::pair<QString, QString>> facts; // caption, value
+    QStringList lead;                         // paragraphs between the facts and the table
     QList<PaperColumn> columns;
     QList<PaperRow> rows;
     QList<std::pair<QString, QString>> totals; // caption, value, right under the table

@@ -1,5 +1,6 @@
 #include "reports/reportstore.h"
 
+#include "data/dialect.h"
 #include "data/errors.h"
 #include "data/staging.h"
 #include "data/values.h"
@@ -23,6 +24,9 @@ using data::staged::durablereceive2;
 using data::staged::durablerepair2;
 using data::staged::invpayment2;
 using data::staged::invreceive2;
+
+// The status of a durable item sent to repair ("ส่งซ่อม").
+constexpr int sentToRepair = 4;
 
 // Every line of the stock card from one statement. Its values: the material, the first
 // and the last day of the period, and the captions of the balance brought forward and of
@@ -83,14 +87,15 @@ QString stockCardSql()
 
 // The stock on hand from one statement: every item (level 0), then the total of each
 // type (1), of each group (2) and of all (3), each total after what it adds up. Its
-// values: the group ("" for all) and the captions of the mark and of the totals. An item
-// is marked when its quantity on hand is at or under its low limit. The totals of the
+// values: the group ("" for all), whether only the items at or under their low limit are
+// wanted (1) or all (0), and the captions of the mark and of the totals. An item is marked
+// when its quantity on hand is at or under its low limit. The totals of the
 // types are summed straight from the catalogue's index of group and type, those of the
 // groups and of all from them; a group or type id another tool entered twice is named
 // once.
 const QString stockOnHandSql = QStringLiteral(
-    "with p(wanted, mark, typetotal, grouptotal, alltotal, items) as\n"
-    " (select ?, ?, ?, ?, ?, ?),\n"
+    "with p(wanted, lowonly, mark, typetotal, grouptotal, alltotal, items) as\n"
+    " (select ?, ?, ?, ?, ?, ?, ?),\n"
     "g as (select invgroupid as groupid, invgroupname as groupname, invgroupname_key as groupkey\n"
     " from invgroup where rowid in (select min(rowid) from invgroup group by invgroupid)),\n"
     "t as (select invtypeid as typeid, invtypename as typename, invtypename_key as typekey\n"
@@ -98,7 +103,8 @@ const QString stockOnHandSql = QStringLiteral(
     "tt as (select invgroupid as groupid, invtypeid as typeid, count(*) as itemcount,\n"
     "  sum(coalesce(netqty, 0) * coalesce(unitprice, 0)) as stockvalue,\n"
     "  sum(case when netqty <= lowpoint then 1 else 0 end) as lowcount\n"
-    " from p, inv where p.wanted = '' or inv.invgroupid = p.wanted\n"
+    " from p, inv where (p.wanted = '' or inv.invgroupid = p.wanted)\n"
+    "  and (cast(p.lowonly as integer) = 0 or netqty <= lowpoint)\n"
     " group by invgroupid, invtypeid),\n"
     "gt as (select groupid, sum(itemcount) as itemcount, sum(stockvalue) as stockvalue,\n"
     "  sum(lowcount) as lowcount from tt group by groupid),\n"
@@ -111,7 +117,8 @@ const QString stockOnHandSql = QStringLiteral(
     "  case when netqty <= lowpoint then 1 else 0 end as lowcount\n"
     " from p, inv left join g on g.groupid = inv.invgroupid\n"
     "  left join t on t.typeid = inv.invtypeid\n"
-    " where p.wanted = '' or inv.invgroupid = p.wanted\n"
+    " where (p.wanted = '' or inv.invgroupid = p.wanted)\n"
+    "  and (cast(p.lowonly as integer) = 0 or netqty <= lowpoint)\n"
     " union all\n"
     " select 1, g.groupkey, tt.groupid, t.typekey, tt.typeid, null, null,\n"
     "  p.typetotal || ' ' || coalesce(t.typename, '') || ' (' || tt.itemcount || ' ' ||\n"
@@ -250,6 +257,79 @@ QString durableHistorySql()
                           "order by movedate, kind, docid, seq");
 }
 
+// The lent lines of saved loans past their due date, each with its loan (l, b). The
+// lines are found by their borrow status, through its index: only the few out on loan
+// are looked at. Its value: today.
+QString overdueJoin()
+{
+    return QStringLiteral("join durableborrow b on b.rowid = "
+                          "(select rowid from durableborrow where durbowid = l.durbowid limit 1)");
+}
+
+QString overdueCondition()
+{
+    return QStringLiteral("l.bor_status_id = 1 and ") + durableborrow2.saved(QStringLiteral("l")) +
+           QStringLiteral(" and b.duedate < ? and b.duedate <> ''");
+}
+
+// Its values: today (for the days), today, and the borrower when byBorrower.
+QString overdueSql(const data::Dialect& dialect, bool byBorrower)
+{
+    return QStringLiteral(
+               "select l.rowid as rowid, l.durbowid as durbowid, l.durid as durid,\n"
+               " (select durname from durable where serialno = i.serialno limit 1) as durname,\n"
+               " b.empborrowid as empborrowid,\n"
+               " (select empname from employee where empid = b.empborrowid limit 1) as empname,\n"
+               " (select deptname from department where deptid = b.departid limit 1)\n"
+               "  as deptname,\n"
+               " (select deptname from department where deptid =\n"
+               "  (select deptid from employee where empid = b.empborrowid limit 1) limit 1)\n"
+               "  as empdeptname,\n"
+               " b.durbowdate as durbowdate, b.duedate as duedate, ") +
+           dialect.daysSince(QStringLiteral("b.duedate")) +
+           QStringLiteral(" as days\n"
+                          "from durableborrow2 l ") +
+           overdueJoin() +
+           QStringLiteral("\n left join durable2 i on i.rowid = "
+                          "(select rowid from durable2 where durid = l.durid limit 1)\n"
+                          "where ") +
+           overdueCondition() +
+           (byBorrower ? QStringLiteral(" and b.empborrowid = ?") : QString()) +
+           QStringLiteral("\norder by b.duedate, b.durbowid, l.rowid");
+}
+
+// The items sent to repair, each with the dispatch of its latest dispatch line (i, d):
+// a line still staged has no dispatch yet, so its item is not at the repairer. The items
+// are found by their status, through its index. Its values: the status "sent to
+// repair" and the last dispatch date that is late.
+QString lateRepairJoin()
+{
+    return QStringLiteral("join durablerepair d on d.rowid = (select rowid from durablerepair\n"
+                          " where durrepairid = (select l.durrepairid from durablerepair2 l\n"
+                          "  where l.durid = i.durid order by l.rowid desc limit 1) limit 1)");
+}
+
+QString lateRepairCondition()
+{
+    return QStringLiteral("i.status_id = ? and d.durrepairdate < ? and d.durrepairdate <> ''");
+}
+
+// Its values: today (for the days), the status "sent to repair" and the last late date.
+QString lateRepairSql(const data::Dialect& dialect)
+{
+    return QStringLiteral("select i.durid as durid,\n"
+                          " (select durname from durable where serialno = i.serialno limit 1)\n"
+                          "  as durname,\n"
+                          " d.durrepairid as durrepairid, d.durrepairdate as durrepairdate,\n"
+                          " (select compname from company where compid = d.compid limit 1)\n"
+                          "  as compname, ") +
+           dialect.daysSince(QStringLiteral("d.durrepairdate")) +
+           QStringLiteral(" as days\n"
+                          "from durable2 i ") +
+           lateRepairJoin() + QStringLiteral("\nwhere ") + lateRepairCondition() +
+           QStringLiteral("\norder by d.durrepairdate, d.durrepairid, i.durid");
+}
+
 QStringList fields(std::initializer_list<const char*> names)
 {
     QStringList list;
@@ -301,13 +381,19 @@ AssetSettings ReportStore::assetSettings()
     return s;
 }
 
-void ReportStore::saveOffice(const Office& office, const AssetSettings& assets)
+void ReportStore::saveOffice(const Office& office, const OfficeTerms& terms,
+                             const AssetSettings& assets)
 {
     data::Transaction t(m_db);
     data::takeTurn(m_q, QStringLiteral("office"));
     m_q.set(QStringLiteral("delete from office")).exec();
     m_q.set(QStringLiteral("insert into office(officename,officeaddress) values(?,?)"),
             {office.name, office.address})
+        .exec();
+    m_q.set(QStringLiteral("delete from office_terms")).exec();
+    m_q.set(QStringLiteral("insert into office_terms(loan_days,longest_loan_days,repair_days) "
+                           "values(?,?,?)"),
+            {terms.loanDays, terms.longestLoanDays, terms.repairDays})
         .exec();
     m_q.set(QStringLiteral("delete from asset_settings")).exec();
     m_q.set(QStringLiteral("insert into asset_settings(threshold,atthreshold,firstperiod,codeform) "
@@ -316,6 +402,24 @@ void ReportStore::saveOffice(const Office& office, const AssetSettings& assets)
              int(assets.rules.firstPeriod), assets.codeWithYear ? 1 : 0})
         .exec();
     t.commit(data::Register::Office);
+}
+
+OfficeTerms ReportStore::officeTerms()
+{
+    m_q.set(QStringLiteral("select loan_days, longest_loan_days, repair_days from office_terms "
+                           "limit 1"))
+        .open();
+    OfficeTerms terms;
+    // a term another tool left empty is the office's default
+    auto take = [this](const char* column, int& term) {
+        const QVariant v = m_q.value(QLatin1String(column));
+        if (!v.isNull())
+            term = v.toInt();
+    };
+    take("loan_days", terms.loanDays);
+    take("longest_loan_days", terms.longestLoanDays);
+    take("repair_days", terms.repairDays);
+    return terms;
 }
 
 ReportRow ReportStore::stockCardMaterial(const QString& invid)
@@ -369,20 +473,76 @@ QList<MaterialGroup> ReportStore::materialGroups()
     return groups;
 }
 
-data::ListStatement ReportStore::stockOnHand(const QString& groupId)
+data::ListStatement ReportStore::stockOnHand(const QString& groupId, bool lowOnly)
 {
     // "" (never null) asks for every group
     return {stockOnHandSql,
-            {groupId.isEmpty() ? QStringLiteral("") : groupId, text::atLowPoint, text::typeTotal,
-             text::groupTotal, text::allTotal, text::items}};
+            {groupId.isEmpty() ? QStringLiteral("") : groupId, lowOnly ? 1 : 0, text::atLowPoint,
+             text::typeTotal, text::groupTotal, text::allTotal, text::items}};
 }
 
-QList<ReportRow> ReportStore::stockOnHandLines(const QString& groupId)
+QList<ReportRow> ReportStore::stockOnHandLines(const QString& groupId, bool lowOnly)
 {
-    const data::ListStatement stock = stockOnHand(groupId);
+    const data::ListStatement stock = stockOnHand(groupId, lowOnly);
     m_q.set(stock.sql, stock.values).open();
     return rows(fields({"level", "invid", "invname", "unitname", "netqty", "lowpoint", "highpoint",
                         "unitprice", "stockvalue", "mark", "itemcount", "lowcount"}));
+}
+
+qint64 ReportStore::lowMaterialCount()
+{
+    // the very condition of the partial index of the materials at their low limit
+    m_q.set(QStringLiteral("select count(*) as n from inv where netqty <= lowpoint")).open();
+    return m_q.value(QStringLiteral("n")).toLongLong();
+}
+
+data::ListStatement ReportStore::overdueLoans(const QDate& today)
+{
+    const QString day = data::isoDate(today);
+    return {overdueSql(data::Dialect::of(m_db), false), {day, day}};
+}
+
+QList<ReportRow> ReportStore::overdueLoanLines(const QDate& today,
+                                               const std::optional<QString>& borrower)
+{
+    const QString day = data::isoDate(today);
+    if (borrower)
+        m_q.set(overdueSql(data::Dialect::of(m_db), true), {day, day, *borrower}).open();
+    else
+        m_q.set(overdueSql(data::Dialect::of(m_db), false), {day, day}).open();
+    return rows(fields({"durbowid", "durid", "durname", "empborrowid", "empname", "deptname",
+                        "empdeptname", "durbowdate", "duedate", "days"}));
+}
+
+qint64 ReportStore::overdueCount(const QDate& today)
+{
+    m_q.set(QStringLiteral("select count(*) as n from durableborrow2 l ") + overdueJoin() +
+                QStringLiteral(" where ") + overdueCondition(),
+            {data::isoDate(today)})
+        .open();
+    return m_q.value(QStringLiteral("n")).toLongLong();
+}
+
+data::ListStatement ReportStore::lateRepairs(const QDate& today, int days)
+{
+    return {lateRepairSql(data::Dialect::of(m_db)),
+            {data::isoDate(today), sentToRepair, data::isoDate(today.addDays(-days))}};
+}
+
+QList<ReportRow> ReportStore::lateRepairLines(const QDate& today, int days)
+{
+    const data::ListStatement late = lateRepairs(today, days);
+    m_q.set(late.sql, late.values).open();
+    return rows(fields({"durid", "durname", "durrepairid", "durrepairdate", "compname", "days"}));
+}
+
+qint64 ReportStore::lateRepairCount(const QDate& today, int days)
+{
+    m_q.set(QStringLiteral("select count(*) as n from durable2 i ") + lateRepairJoin() +
+                QStringLiteral(" where ") + lateRepairCondition(),
+            {sentToRepair, data::isoDate(today.addDays(-days))})
+        .open();
+    return m_q.value(QStringLiteral("n")).toLongLong();
 }
 
 ReportRow ReportStore::durableItem(const QString& durid)
@@ -725,7 +885,7 @@ QList<ReportRow> ReportStore::durableReceiptLines(const QString& durreceiveid)
 
 ReportRow ReportStore::loan(const QString& durbowid)
 {
-    m_q.set(QStringLiteral("select h.durbowid, h.durbowdate,\n"
+    m_q.set(QStringLiteral("select h.durbowid, h.durbowdate, h.duedate,\n"
                            " (select deptname from department where deptid = h.departid limit 1)\n"
                            "  as deptname,\n"
                            " (select empname from employee where empid = h.empborrowid limit 1)\n"
@@ -735,7 +895,7 @@ ReportRow ReportStore::loan(const QString& durbowid)
                            "from durableborrow h where h.durbowid = ? limit 1"),
             {durbowid})
         .open();
-    return row(fields({"durbowid", "durbowdate", "deptname", "borrower", "approver"}));
+    return row(fields({"durbowid", "durbowdate", "duedate", "deptname", "borrower", "approver"}));
 }
 
 QList<ReportRow> ReportStore::loanLines(const QString& durbowid)

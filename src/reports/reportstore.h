@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 namespace reports {
 
@@ -26,6 +27,14 @@ public:
 
 private:
     QHash<QString, QVariant> m_fields;
+};
+
+// The office's terms for loans and repairs, as the settings window saved them, and the
+// terms of an office that saved none.
+struct OfficeTerms {
+    int loanDays = 30;        // a new loan's due date, counted from its date
+    int longestLoanDays = 90; // the latest due date a loan may have, counted so
+    int repairDays = 30;      // days at the repairer, from the dispatch, before a follow-up
 };
 
 // A group of the material catalogue, as the stock on hand offers it.
@@ -67,10 +76,12 @@ public:
     Office office();
     // The settings of the asset register (the defaults before the first save).
     AssetSettings assetSettings();
-    // Keeps this office, and the settings of its asset register, as the one row of each
-    // table, together: whatever another tool left there is replaced, and two programs
-    // saving at once leave one row, the second's.
-    void saveOffice(const Office& office, const AssetSettings& assets);
+    // The office's terms for loans and repairs (the defaults before the first save).
+    OfficeTerms officeTerms();
+    // Keeps this office, its terms and the settings of its asset register, each as the one
+    // row of its table, together: whatever another tool left there is replaced, and two
+    // programs saving at once leave one row, the second's.
+    void saveOffice(const Office& office, const OfficeTerms& terms, const AssetSettings& assets);
 
     // The stock card. The material as its window heads it (invid, invname, unitname,
     // netqty), and as its paper does (with unitprice, highpoint, lowpoint, groupname,
@@ -86,9 +97,30 @@ public:
     // The stock on hand. The groups to choose from, in Thai order.
     QList<MaterialGroup> materialGroups();
     // Every item of the group ("" for all) with its value, then the totals of each type,
-    // each group and all (level 0 to 3); the last row is the total of all.
-    data::ListStatement stockOnHand(const QString& groupId);
-    QList<ReportRow> stockOnHandLines(const QString& groupId);
+    // each group and all (level 0 to 3); the last row is the total of all. With lowOnly,
+    // only the items at or under their low limit, and the totals of those.
+    data::ListStatement stockOnHand(const QString& groupId, bool lowOnly = false);
+    QList<ReportRow> stockOnHandLines(const QString& groupId, bool lowOnly = false);
+    // The number of materials at or under their low limit, as the stock on hand marks them.
+    qint64 lowMaterialCount();
+
+    // The loans to follow up on the day: every lent line of a saved loan whose due date is
+    // before today, with its item, borrower, department, dates and the days overdue
+    // (rowid, durbowid, durid, durname, empborrowid, empname, deptname, the borrower's own
+    // department empdeptname, durbowdate, duedate, days), the oldest due first. A loan saved
+    // without a due date is never overdue. The lines of one borrower (by staff id) where one is
+    // given.
+    data::ListStatement overdueLoans(const QDate& today);
+    QList<ReportRow> overdueLoanLines(const QDate& today,
+                                      const std::optional<QString>& borrower = {});
+    qint64 overdueCount(const QDate& today);
+
+    // The items still at the repairer longer than the days given on the day: each item sent
+    // to repair whose latest dispatch, saved, is dated more than days before today (durid,
+    // durname, durrepairid, durrepairdate, compname, days), the oldest dispatch first.
+    data::ListStatement lateRepairs(const QDate& today, int days);
+    QList<ReportRow> lateRepairLines(const QDate& today, int days);
+    qint64 lateRepairCount(const QDate& today, int days);
 
     // The durable item's register: the item with its model, names and the first saved
     // receipt that lists it (no durreceiveid when none does), and its history.

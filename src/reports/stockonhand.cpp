@@ -36,6 +36,14 @@ StockOnHand::~StockOnHand() = default;
 void StockOnHand::showFor(const QString& groupId)
 {
     m_groupId = groupId;
+    m_lowOnly = false;
+    m_app.showModal(this);
+}
+
+void StockOnHand::showLow()
+{
+    m_groupId.clear();
+    m_lowOnly = true;
     m_app.showModal(this);
 }
 
@@ -48,12 +56,13 @@ void StockOnHand::load()
     const int at = m_ui->gr_cbx->findData(m_groupId);
     m_ui->gr_cbx->setCurrentIndex(at < 0 ? 0 : at);
     m_groupId = m_ui->gr_cbx->currentData().toString();
+    m_ui->low_chk->setChecked(m_lowOnly);
     openList();
 }
 
 void StockOnHand::openList()
 {
-    m_stock.openWith(m_store.stockOnHand(m_groupId));
+    m_stock.openWith(m_store.stockOnHand(m_groupId, m_lowOnly));
     showTotals();
 }
 
@@ -69,6 +78,7 @@ void StockOnHand::showTotals()
 void StockOnHand::showGroup()
 {
     m_groupId = m_ui->gr_cbx->currentData().toString();
+    m_lowOnly = m_ui->low_chk->isChecked();
     m_app.handle([this] { openList(); });
 }
 
@@ -79,13 +89,15 @@ Paper StockOnHand::paper()
     p.title = text::stockOnHandTitle;
     p.subtitle = text::asOf + longDate(QDate::currentDate());
     p.facts = {{text::materialGroup, m_ui->gr_cbx->currentText()}};
+    if (m_lowOnly)
+        p.facts << std::pair{text::remark, text::lowOnly};
     p.fileName = text::stockOnHandFile + m_ui->gr_cbx->currentText();
     p.columns = {{text::materialId, 14, Qt::AlignLeft}, {text::material, 30, Qt::AlignLeft},
                  {text::unit, 8, Qt::AlignLeft},        {text::onHand, 9, Qt::AlignRight},
                  {text::low, 8, Qt::AlignRight},        {text::high, 8, Qt::AlignRight},
                  {text::unitPrice, 11, Qt::AlignRight}, {text::stockValue, 14, Qt::AlignRight},
                  {text::remark, 13, Qt::AlignLeft}};
-    for (const ReportRow& line : m_store.stockOnHandLines(m_groupId)) {
+    for (const ReportRow& line : m_store.stockOnHandLines(m_groupId, m_lowOnly)) {
         PaperRow row;
         row.cells = {line.text(QStringLiteral("invid")),
                      line.text(QStringLiteral("invname")),

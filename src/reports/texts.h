@@ -12,6 +12,11 @@ inline const QString officeNameMissing = QStringLiteral("กรุณากร�
 inline const QString thresholdMissing = QStringLiteral("กรุณากรอกเกณฑ์ราคาทรัพย์สิน");
 inline const QString thresholdInSatang =
     QStringLiteral("เกณฑ์ราคาทรัพย์สินต้องมีทศนิยมไม่เกิน 2 ตำแหน่ง กรุณาตรวจสอบ");
+inline const QString loanDaysRefused = QStringLiteral("ระยะเวลายืมตามปกติต้องเป็นจำนวนวันตั้งแต่ 1 วันขึ้นไป");
+inline const QString longestLoanRefused =
+    QStringLiteral("ระยะเวลายืมนานที่สุดต้องไม่น้อยกว่าระยะเวลายืมตามปกติ");
+inline const QString repairDaysRefused =
+    QStringLiteral("จำนวนวันติดตามครุภัณฑ์ส่งซ่อมต้องเป็นจำนวนวันตั้งแต่ 1 วันขึ้นไป");
 // the report's title
 inline const QString printFailed = QStringLiteral("ไม่สามารถพิมพ์%1ได้");
 // the file, then the reason
@@ -93,6 +98,7 @@ inline const QString high = QStringLiteral("สูงสุด");
 inline const QString stockValue = QStringLiteral("มูลค่า");
 inline const QString remark = QStringLiteral("หมายเหตุ");
 inline const QString atLowPoint = QStringLiteral("ถึงเกณฑ์ต่ำสุด");
+inline const QString lowOnly = QStringLiteral("เฉพาะวัสดุที่ถึงเกณฑ์ต่ำสุด");
 inline const QString typeTotal = QStringLiteral("รวมประเภท");
 inline const QString groupTotal = QStringLiteral("รวมกลุ่ม");
 inline const QString allTotal = QStringLiteral("รวมทั้งสิ้น");
@@ -187,7 +193,37 @@ inline const QString contractSlipNo = QStringLiteral("เลขที่ใบ�
 inline const QString loanTitle = QStringLiteral("ใบยืมครุภัณฑ์");
 inline const QString loanId = QStringLiteral("เลขที่ใบยืมครุภัณฑ์");
 inline const QString lentOn = QStringLiteral("วันที่ยืม");
+inline const QString dueOn = QStringLiteral("กำหนดคืน");
 inline const QString borrowingDepartment = QStringLiteral("หน่วยงานที่ยืม");
 inline const QString loanStatus = QStringLiteral("สถานะการยืม");
+
+// the loans overdue and the follow-up letter
+inline const QString overdueTitle = QStringLiteral("รายการครุภัณฑ์ค้างคืน");
+inline const QString overdueFile = QStringLiteral("ครุภัณฑ์ค้างคืน ");
+inline const QString daysOverdue = QStringLiteral("เกินกำหนด (วัน)");
+inline const QString chooseBorrower =
+    QStringLiteral("กรุณาเลือกรายการของผู้ยืมที่ต้องการพิมพ์หนังสือติดตามทวงคืน");
+inline const QString letterTitle = QStringLiteral("หนังสือติดตามทวงคืนครุภัณฑ์");
+inline const QString letterFile = QStringLiteral("หนังสือติดตามทวงคืน ");
+inline const QString letterDate = QStringLiteral("วันที่ ");
+inline const QString letterSubject = QStringLiteral("เรื่อง");
+inline const QString letterSubjectText = QStringLiteral("ขอให้ส่งคืนครุภัณฑ์ที่ยืมเกินกำหนด");
+inline const QString letterTo = QStringLiteral("เรียน");
+// the office's name
+inline const QString letterLead = QStringLiteral("ตามที่ท่านได้ยืมครุภัณฑ์ของ%1 ตามรายการข้างล่างนี้ "
+                                                 "บัดนี้ครุภัณฑ์ดังกล่าวเลยกำหนดส่งคืนแล้ว แต่ยังไม่ได้ส่งคืน");
+inline const QString letterClose =
+    QStringLiteral("จึงเรียนมาเพื่อโปรดส่งคืนครุภัณฑ์ดังกล่าวแก่เจ้าหน้าที่พัสดุโดยเร็ว "
+                   "หากครุภัณฑ์ชำรุดหรือสูญหาย โปรดแจ้งให้เจ้าหน้าที่พัสดุทราบเป็นหนังสือด้วย");
+inline const QString department = QStringLiteral("หน่วยงาน");
+
+// the items at the repairer too long
+inline const QString lateRepairTitle = QStringLiteral("รายการครุภัณฑ์ส่งซ่อมเกินกำหนด");
+inline const QString lateRepairFile = QStringLiteral("ครุภัณฑ์ส่งซ่อมเกินกำหนด ");
+// the office's days at the repairer
+inline const QString lateRepairSubtitle = QStringLiteral("อยู่ระหว่างส่งซ่อมเกิน %1 วัน ณ วันที่ %2");
+inline const QString dispatchId = QStringLiteral("เลขที่ใบส่งซ่อม");
+inline const QString dispatchedOn = QStringLiteral("วันที่ส่งซ่อม");
+inline const QString daysAtRepairer = QStringLiteral("ส่งซ่อมมาแล้ว (วัน)");
 
 } // namespace reports::text

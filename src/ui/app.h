@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "ui/services.h"
 
+#include <QDate>
 #include <QHash>
 #include <QPointer>
 #include <QSqlDatabase>
@@ -51,6 +52,11 @@ public:
     MessageService& msg() { return m_messages; }
     ModalService& modal() { return m_modal; }
     FileCopyService& files() { return m_files; }
+
+    // The date the program takes as today: the clock's, unless one was fixed (tests fix
+    // it, so that what is due and overdue does not follow the day they run on).
+    QDate today() const { return m_today.isValid() ? m_today : QDate::currentDate(); }
+    void setToday(const QDate& date) { m_today = date; }
 
     // The main window, parent of every other window; the App deletes it last.
     void setMainWindow(QWidget* main);
@@ -120,6 +126,7 @@ private:
     ModalService& m_modal;
     FileCopyService& m_files;
     QWidget* m_main = nullptr;
+    QDate m_today; // invalid: the clock's
     QHash<QString, QPointer<Window>> m_windows;
     QStringList m_order;
     std::function<void()> m_end;

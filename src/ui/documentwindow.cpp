@@ -58,6 +58,8 @@ void DocumentWindow::save()
     }
     const QString id = documentId();
     m_app.handle([&] {
+        if (!headerValid())
+            return;
         if (idPresent(id)) {
             m_app.msg().info(m_rules.idPresent);
             return;

@@ -87,6 +87,10 @@ protected:
     // moved to it in one transaction (false, nothing written, when another program saved
     // the id meanwhile).
     virtual bool headerComplete() = 0;
+    // The checks of the header's values beyond being filled in, made before the id is
+    // looked up (false once the window has shown why it cannot save); runs under
+    // App::handle.
+    virtual bool headerValid() { return true; }
     virtual QString documentId() = 0;
     virtual bool idPresent(const QString& id) = 0;
     virtual bool partiesFound() = 0;

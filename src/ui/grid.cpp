@@ -91,6 +91,9 @@ ColumnsModel::ColumnsModel(data::PagedRows* source, QList<Column> columns, QObje
     connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this,
             [this](const QModelIndex&, int first, int last) { beginInsertRows({}, first, last); });
     connect(source, &QAbstractItemModel::rowsInserted, this, &ColumnsModel::endInsertRows);
+    connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) { beginRemoveRows({}, first, last); });
+    connect(source, &QAbstractItemModel::rowsRemoved, this, &ColumnsModel::endRemoveRows);
 }
 
 void ColumnsModel::mapFields()

@@ -463,9 +463,21 @@ void TestData::listEndReadBackwards_data()
     QTest::newRow("left join") << "select company.compid, department.deptname from company "
                                   "left join department on department.deptid = company.compfax"
                                << QVariantList{};
-    QTest::newRow("not reversible (a function)")
+    QTest::newRow("a search (a sub-select, a quoted text)")
+        << "select * from company where compid in (select compid from company "
+           "where compname like 'c1%' or compname like 'c2%' or compname = ?) "
+           "and compfax <> '(f1)'\n"
+           "order by compname_key"
+        << QVariantList{"c3"};
+    QTest::newRow("names looked up (sub-selects in the columns)")
+        << "select compid, (select deptname from department where deptid = compfax limit 1) "
+           "as deptname from company order by compname_key desc"
+        << QVariantList{};
+    QTest::newRow("a function in the columns")
         << "select compid, upper(compname) as compname from company order by compname"
         << QVariantList{};
+    QTest::newRow("not reversible (ordered by a function)")
+        << "select compid, compname from company order by upper(compname)" << QVariantList{};
 }
 
 // A long list reads its last page backwards, holds only the pages about what is shown,
@@ -487,7 +499,7 @@ void TestData::listEndReadBackwards()
 
     // the plain read: the statement with ties put in rowid order, stepped through once
     QString plainSql = sql;
-    if (!sql.contains("upper(")) {
+    if (!sql.contains("by upper(")) {
         const bool join = sql.contains("join");
         const QString tie = join ? "company.rowid, department.rowid" : "rowid";
         plainSql += sql.contains("order by") ? ", " + tie : "\norder by " + tie;
@@ -506,6 +518,7 @@ void TestData::listEndReadBackwards()
     list.last();
     QCOMPARE(list.currentRow(), int(expected.size()) - 1);
     QCOMPARE(list.field("compid"), expected.last());
+    QCOMPARE(list.model()->readsEndBackwards(), !sql.contains("by upper("));
     QVERIFY(list.model()->pagesHeld() <= 2); // the first page, and the last
     // every row from the end back to the start, then from the start on again
     for (int r = int(expected.size()) - 1; r >= 0; --r)
@@ -565,12 +578,12 @@ void TestData::newFileGetsSchemaAndSeedRows()
     QVERIFY(!QFile::exists(fx.dbPath()));
     QVERIFY(fx.start());
     QVERIFY(QFile::exists(fx.dbPath()));
-    // the registers' 32 tables, sort_key_rules, office and the asset register's running numbers
-    // and settings, every one STRICT; the trigram index is FTS5's table and the four tables it
-    // keeps its index in
+    // the registers' 32 tables, sort_key_rules, office, office_terms and the asset register's
+    // running numbers and settings, every one STRICT; the trigram index is FTS5's table and
+    // the four tables it keeps its index in
     const QString own = "type = 'table' and name <> 'sqlite_sequence' and "
                         "name not like 'inv\\_name\\_search%' escape '\\'";
-    QCOMPARE(fx.count("sqlite_master", own), 36);
+    QCOMPARE(fx.count("sqlite_master", own), 37);
     QCOMPARE(fx.count("sqlite_master", own + " and sql not like '%strict'"), 0);
     QCOMPARE(fx.count("sqlite_master", "type = 'table' and name like 'inv\\_name\\_search%' "
                                        "escape '\\'"),
@@ -587,7 +600,10 @@ void TestData::newFileGetsSchemaAndSeedRows()
                  .toString(),
              QString("1:ว่าง,2:ถูกยืมออก,3:ชำรุด,4:ส่งซ่อม"));
     QCOMPARE(fx.count("user_type"), 3);
-    QCOMPARE(fx.count("bor_status"), 2);
+    QCOMPARE(fx.scalar("select group_concat(bor_status_id || ':' || status_name, ',') from "
+                       "(select * from bor_status order by bor_status_id)")
+                 .toString(),
+             QString("1:ยืม,2:คืนแล้ว,3:คืนแล้ว (ชำรุด)"));
     QCOMPARE(fx.count("departgroup"), 1);
     QCOMPARE(fx.count("department"), 1);
     QCOMPARE(fx.count("employee", "u_type_id = 1"), 1);

@@ -154,7 +154,8 @@ private slots:
     void journalLeftAtClose();
     void passwordHashes();
     void version2FileGetsNameSearch();
-    void version4FileKeepsEveryRow();
+    void olderFileKeepsEveryRow_data();
+    void olderFileKeepsEveryRow();
     void shellWorksWithNameSearch();
 };
 
@@ -549,14 +550,23 @@ void TestFile::version2FileGetsNameSearch()
              QString());
 }
 
-// A file of version 4 gets the asset register's columns and tables when it is opened, and
-// every row of every table keeps every value it had (but the sort keys and password hashes
-// the program makes at every opening); the new columns start empty.
-void TestFile::version4FileKeepsEveryRow()
+void TestFile::olderFileKeepsEveryRow_data()
 {
+    QTest::addColumn<int>("version");
+    QTest::newRow("version 4") << 4;
+    QTest::newRow("the loans' follow-up") << data::loanFollowUpVersion;
+}
+
+// A file of an older version gets what each later version adds (the loans' follow-up, the
+// asset register's columns and tables) when it is opened, and every row of every table
+// keeps every value it had (but the sort keys and password hashes the program makes at
+// every opening); the new columns start empty.
+void TestFile::olderFileKeepsEveryRow()
+{
+    QFETCH(int, version);
     QTemporaryDir dir;
     const QString path = dir.filePath("tavu2004.mdb");
-    QMap<QString, QStringList> columns; // of every table, as version 4 has them
+    QMap<QString, QStringList> columns; // of every table, as the older version has them
     QMap<QString, QStringList> before;  // every row of every table, as text
     auto rowsOf = [](PlainSqlite& db, const QString& table, const QStringList& cols) {
         QStringList quoted;
@@ -568,7 +578,7 @@ void TestFile::version4FileKeepsEveryRow()
     {
         PlainSqlite db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         QStringList all{"pragma journal_mode=delete", "begin"};
-        all << data::schemaStatements(4) << data::seedStatements()
+        all << data::schemaStatements(version) << data::seedStatements()
             << "insert into durablegroup(durgroupid,durgroupname) values('0001','ครุภัณฑ์สำนักงาน')"
             << "insert into durabletype(durtypeid,durtypename,durgroupid) "
                "values('0001','โต๊ะ','0001')"
@@ -582,8 +592,13 @@ void TestFile::version4FileKeepsEveryRow()
                "values('R-1','T-10000000001','โต๊ะทำงาน',4500.5,'2021-10-09')"
             << "insert into office(officename,officeaddress) values('เทศบาล','ที่อยู่')"
             << QStringLiteral("pragma application_id=%1").arg(data::applicationId)
-            << "pragma user_version=4"
-            << "commit";
+            << QStringLiteral("pragma user_version=%1").arg(version);
+        if (version >= data::loanFollowUpVersion)
+            all << "insert into office_terms(loan_days,longest_loan_days,repair_days) "
+                   "values(14,60,21)"
+                << "insert into durableborrow(durbowid,durbowdate,duedate) "
+                   "values('L-1','2025-10-01','2025-10-15')";
+        all << "commit";
         for (const QString& st : all)
             QCOMPARE(db.exec(st), QString());
         // every other table gets a row of its own too
@@ -609,7 +624,8 @@ void TestFile::version4FileKeepsEveryRow()
         QVERIFY2(db.open(path), qPrintable(db.error()));
     }
     PlainSqlite plain(path);
-    QCOMPARE(plain.column("pragma user_version"), QStringList{"5"});
+    QCOMPARE(plain.column("pragma user_version"),
+             QStringList{QString::number(data::schemaVersion)});
     QCOMPARE(plain.column("pragma integrity_check"), QStringList{"ok"});
     for (auto it = columns.cbegin(); it != columns.cend(); ++it)
         QCOMPARE(rowsOf(plain, it.key(), it.value()), before.value(it.key()));

@@ -1,12 +1,14 @@
 // Loans of durable items: staging by item status, removing and cancelling, saving, the
 // loan list with its lines, and returning items and cancelling returns.
 
+#include "data/values.h"
 #include "fixture.h"
 #include "tables.h"
 #include "ui/charlimit.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -25,6 +27,16 @@ const QString noApprover = QStringLiteral("ไม่รายชื่อเจ�
 const QString removeQuestion = QStringLiteral("ต้องการลบ รายการครุภัณฑ์นี้ ออกจากใบรายการ");
 const QString returnQuestion = QStringLiteral("ต้องการทำรายการคืนครุภัณฑ์นี้");
 const QString cancelReturnQuestion = QStringLiteral("ต้องการยกเลิกการทำรายการคืนครุภัณฑ์นี้");
+const QString dueBeforeLoan = QStringLiteral("วันกำหนดคืนต้องไม่ก่อนวันที่ยืม กรุณาตรวจสอบ");
+QString dueTooLate(int days)
+{
+    return QStringLiteral("วันกำหนดคืนเกิน %1 วันนับจากวันที่ยืม ซึ่งเป็นระยะเวลายืมนานที่สุดที่หน่วยงานกำหนด "
+                          "กรุณาตรวจสอบ")
+        .arg(days);
+}
+const QString returnDamagedQuestion =
+    QStringLiteral("ต้องการทำรายการคืนครุภัณฑ์ LENT-1 (เครื่องคอมพิวเตอร์) ในสภาพชำรุด "
+                   "ครุภัณฑ์จะอยู่ในสถานะ ชำรุด เพื่อแจ้งซ่อมต่อไป");
 
 const QString lines = QStringLiteral("new_bor_frm/item_list");
 const QString numberColumn = QStringLiteral("เลขที่ครุภัณฑ์");
@@ -87,6 +99,9 @@ private slots:
     void savedLoanListedWithItsLines();
     void returnAndCancelReturn_data();
     void returnAndCancelReturn();
+    void dueDateByDefaultAndRefused_data();
+    void dueDateByDefaultAndRefused();
+    void damagedReturnReportedForRepair();
     void loanOfDeletedDepartmentAndBorrowerStillReturnable();
     void failingStatementLeavesAllAsItWas_data();
     void failingStatementLeavesAllAsItWas();
@@ -406,6 +421,20 @@ void TestLoans::returnAndCancelReturn_data()
         << "can_btn" << 2 << 4 << "" << false << notLendable << 2 << 4;
     QTest::newRow("cancel on a lent line")
         << "can_btn" << 1 << 2 << "" << false << notLendable << 1 << 2;
+    QTest::newRow("return damaged")
+        << "dmg_btn" << 1 << 2 << returnDamagedQuestion << true << "" << 3 << 3;
+    QTest::newRow("return damaged, No")
+        << "dmg_btn" << 1 << 2 << returnDamagedQuestion << false << "" << 1 << 2;
+    QTest::newRow("return damaged a returned line")
+        << "dmg_btn" << 2 << 1 << "" << false << "" << 2 << 1;
+    QTest::newRow("return a line returned damaged")
+        << "ret_btn" << 3 << 3 << "" << false << "" << 3 << 3;
+    QTest::newRow("cancel a damaged return")
+        << "can_btn" << 3 << 3 << cancelReturnQuestion << true << "" << 1 << 2;
+    QTest::newRow("cancel a damaged return, item sent to repair")
+        << "can_btn" << 3 << 4 << "" << false << notLendable << 3 << 4;
+    QTest::newRow("cancel a damaged return, item free again")
+        << "can_btn" << 3 << 1 << "" << false << notLendable << 3 << 1;
 }
 
 void TestLoans::returnAndCancelReturn()
@@ -442,8 +471,185 @@ void TestLoans::returnAndCancelReturn()
     QCOMPARE(status(fx, "FREE-2"), 1);
     // the list shows the line's status and keeps it current
     QCOMPARE(fx.current("bor_list_frm/item_list", numberColumn), QString("LENT-1"));
-    QCOMPARE(fx.current("bor_list_frm/item_list", "สถานะการยืม"),
-             QString(lineAfter == 1 ? "ยืม" : "คืนแล้ว"));
+    const QStringList statusNames{"ยืม", "คืนแล้ว", "คืนแล้ว (ชำรุด)"};
+    QCOMPARE(fx.current("bor_list_frm/item_list", "สถานะการยืม"), statusNames.at(lineAfter - 1));
+    TAVU_CHECK_BOXES(fx);
+}
+
+void TestLoans::dueDateByDefaultAndRefused_data()
+{
+    QTest::addColumn<int>("loanDays");    // the office's terms; 0: none saved
+    QTest::addColumn<int>("longestDays"); // the office's terms
+    QTest::addColumn<QString>("lent");    // typed; "" keeps today's
+    QTest::addColumn<QString>("dueShown");
+    QTest::addColumn<QString>("due"); // typed; "" keeps the one shown
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("today and 30 days") << 0 << 0 << ""
+                                       << "10/1/2570"
+                                       << ""
+                                       << ""
+                                       << "2027-01-10";
+    QTest::newRow("the office's period") << 14 << 60 << ""
+                                         << "25/12/2569"
+                                         << ""
+                                         << ""
+                                         << "2026-12-25";
+    QTest::newRow("follows the loan date") << 0 << 0 << "1/12/2569"
+                                           << "31/12/2569"
+                                           << ""
+                                           << ""
+                                           << "2026-12-31";
+    QTest::newRow("at the longest") << 0 << 0 << ""
+                                    << "10/1/2570"
+                                    << "11/3/2570"
+                                    << ""
+                                    << "2027-03-11";
+    QTest::newRow("one day over the longest") << 0 << 0 << ""
+                                              << "10/1/2570"
+                                              << "12/3/2570" << dueTooLate(90) << "";
+    QTest::newRow("one day over the office's longest") << 14 << 60 << ""
+                                                       << "25/12/2569"
+                                                       << "10/2/2570" << dueTooLate(60) << "";
+    QTest::newRow("on the loan date") << 0 << 0 << ""
+                                      << "10/1/2570"
+                                      << "11/12/2569"
+                                      << ""
+                                      << "2026-12-11";
+    QTest::newRow("before the loan date") << 0 << 0 << ""
+                                          << "10/1/2570"
+                                          << "10/12/2569" << dueBeforeLoan << "";
+}
+
+// A new loan is due the office's loan period after its date; a due date before the loan
+// or beyond the office's longest loan is refused with nothing written.
+void TestLoans::dueDateByDefaultAndRefused()
+{
+    QFETCH(int, loanDays);
+    QFETCH(int, longestDays);
+    QFETCH(QString, lent);
+    QFETCH(QString, dueShown);
+    QFETCH(QString, due);
+    QFETCH(QString, refusal);
+    QFETCH(QString, stored);
+    Fixture fx([&](Fixture& fx) {
+        seed(fx);
+        if (loanDays)
+            fx.exec("insert into office_terms(loan_days,longest_loan_days,repair_days) "
+                    "values(?,?,30)",
+                    {loanDays, longestDays});
+    });
+    fx.app().setToday(QDate(2026, 12, 11));
+    openNew(fx);
+    QCOMPARE(fx.text("new_bor_frm/bor_date"), QString("11/12/2569"));
+    stage(fx, "FREE-1");
+    fillHeader(fx, "L2");
+    fx.type("new_bor_frm/bor_date", lent.isEmpty() ? QString("11/12/2569") : lent);
+    QCOMPARE(fx.text("new_bor_frm/due_date"), dueShown);
+    if (!due.isEmpty())
+        fx.type("new_bor_frm/due_date", due);
+    fx.click("new_bor_frm/sav_btn");
+    if (!refusal.isEmpty()) {
+        QCOMPARE(fx.msg.takeInfo(), refusal);
+        QVERIFY(fx.window("new_bor_frm")->isVisible());
+        QCOMPARE(fx.count("durableborrow", "durbowid = 'L2'"), 0);
+        QCOMPARE(fx.count("durableborrow2", "durbowid = 'tmp' and durid = 'FREE-1'"), 1);
+    } else {
+        QVERIFY(!fx.window("new_bor_frm")->isVisible());
+        QCOMPARE(fx.scalar("select duedate from durableborrow where durbowid = 'L2'").toString(),
+                 stored);
+        QVERIFY(fx.choose("bor_list_frm/bor_list", "เลขที่ใบยืมครุภัณฑ์", "L2"));
+        QCOMPARE(fx.text("bor_list_frm/due_date"),
+                 data::dateText(QDate::fromString(stored, Qt::ISODate)));
+        QCOMPARE(fx.current("bor_list_frm/bor_list", "กำหนดคืน"), fx.text("bor_list_frm/due_date"));
+    }
+    TAVU_CHECK_BOXES(fx);
+}
+
+// An item that comes back broken: the line is returned and the item damaged, so it cannot
+// be lent or sent to repair before a repair notice reports it, once; the return is cancelled
+// only until then; the notice's line removed, it waits for a notice again; reported, it
+// is sent to repair.
+void TestLoans::damagedReturnReportedForRepair()
+{
+    const QString notFreeForNotice =
+        QStringLiteral("ครุภัณฑ์หมายเลขนี้ไม่อยู่ในสถานะที่จะทำการแจ้งซ่อมได้ ไม่สามารถทำรายการได้");
+    const QString reportFirst = QStringLiteral("ครุภัณฑ์นี้ถูกคืนในสภาพชำรุด กรุณาแจ้งซ่อมก่อนทำรายการส่งซ่อม");
+    Fixture fx(seed);
+    fx.click("main_frm/bor_dur_btn");
+    QVERIFY(fx.choose("bor_list_frm/item_list", numberColumn, "LENT-1"));
+    fx.msg.answerYes();
+    fx.click("bor_list_frm/dmg_btn");
+    QCOMPARE(fx.msg.takeConfirm(), returnDamagedQuestion);
+    QCOMPARE(status(fx, "LENT-1"), 3);
+    QCOMPARE(fx.count("durableborrow2", "durid = 'LENT-1' and bor_status_id = 3"), 1);
+
+    // not lent again
+    openNew(fx);
+    stage(fx, "LENT-1");
+    QCOMPARE(fx.msg.takeInfo(), notLendable);
+    QCOMPARE(fx.rows(lines), 0);
+    // not sent to repair before it is reported
+    auto dispatch = [&] {
+        fx.closeAll();
+        fx.click("main_frm/rep_menu");
+        fx.click("dur_rep_frm/add_rep_btn");
+        fx.type("add_rep_frm/dur_id", "LENT-1");
+        fx.click("add_rep_frm/add_btn");
+    };
+    dispatch();
+    QCOMPARE(fx.msg.takeInfo(), reportFirst);
+    QCOMPARE(status(fx, "LENT-1"), 3);
+
+    // reported on a notice, as it is; once only
+    auto report = [&] {
+        fx.closeAll();
+        fx.click("main_frm/rep_info_menu");
+        fx.click("rep_info_frm/add_rep_btn");
+        fx.click("add_inform_frm/add_btn");
+        fx.type("add_inform_item/dur_id", "LENT-1");
+        fx.widget<QPlainTextEdit>("add_inform_item/rep_descript")->setPlainText("จอแตก");
+        fx.click("add_inform_item/add_btn");
+    };
+    report();
+    QCOMPARE(fx.count("durableinformrepair2", "durinrepairid = 'tmp' and durid = 'LENT-1' "
+                                              "and durbowid = 'L1'"),
+             1);
+    QCOMPARE(status(fx, "LENT-1"), 3);
+    fx.click("add_inform_frm/add_btn");
+    fx.type("add_inform_item/dur_id", "LENT-1");
+    fx.widget<QPlainTextEdit>("add_inform_item/rep_descript")->setPlainText("จอแตก");
+    fx.click("add_inform_item/add_btn");
+    QCOMPARE(fx.msg.takeInfo(), notFreeForNotice);
+    fx.window("add_inform_item")->hide();
+
+    // while reported, its return is not cancelled
+    fx.closeAll();
+    fx.click("main_frm/bor_dur_btn");
+    QVERIFY(fx.choose("bor_list_frm/item_list", numberColumn, "LENT-1"));
+    fx.click("bor_list_frm/can_btn");
+    QCOMPARE(fx.msg.takeInfo(), notLendable);
+    QCOMPARE(fx.count("durableborrow2", "durid = 'LENT-1' and bor_status_id = 3"), 1);
+
+    // the notice's line removed, the item is damaged and waits for its notice again
+    fx.closeAll();
+    fx.click("main_frm/rep_info_menu");
+    fx.click("rep_info_frm/add_rep_btn");
+    fx.msg.answerYes();
+    fx.click("add_inform_frm/del_btn");
+    fx.msg.takeConfirm();
+    QCOMPARE(status(fx, "LENT-1"), 3);
+    QCOMPARE(fx.count("durableinformrepair2"), 0);
+    report();
+    fx.type("add_inform_frm/rep_id", "N1");
+    fx.type("add_inform_frm/emp_id", "010002");
+    fx.click("add_inform_frm/sav_btn");
+    QCOMPARE(fx.count("durableinformrepair2", "durinrepairid = 'N1' and durbowid = 'L1'"), 1);
+
+    // reported, it is sent to repair
+    dispatch();
+    QCOMPARE(fx.count("durablerepair2", "durrepairid = 'tmp' and durid = 'LENT-1'"), 1);
+    QCOMPARE(status(fx, "LENT-1"), 4);
     TAVU_CHECK_BOXES(fx);
 }
 

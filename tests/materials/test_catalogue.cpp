@@ -84,6 +84,7 @@ private slots:
     void search();
     void searchFindsWhatAScanFinds_data();
     void searchFindsWhatAScanFinds();
+    void lastOfASearchIsItsLastPage();
     void paneEditsInPlace();
     void paneWriteKeepsTheClickedRow();
     void paneChecks_data();
@@ -941,6 +942,49 @@ void TestCatalogue::searchFindsWhatAScanFinds()
     }
     if (!fx.onServer()) // the file's own index of names, checked against the names
         fx.exec("insert into inv_name_search(inv_name_search) values('integrity-check')");
+    TAVU_CHECK_BOXES(fx);
+}
+
+// "Last" after a search of many results reads the search's last page, backwards, and the
+// list then shows every row where a plain read of the names in their order puts it.
+void TestCatalogue::lastOfASearchIsItsLastPage()
+{
+    Fixture fx([](Fixture& fx) {
+        seed(fx);
+        // 900 items, 600 of them found; names repeat, so the order has ties
+        QStringList rows;
+        for (int i = 1; i <= 900; ++i)
+            rows << QString("('0001029%1','%2 %3','0001','02')")
+                        .arg(i, 5, 10, QChar('0'))
+                        .arg(i % 3 == 0 ? "ดินสอไม้" : "ปากกาลูกลื่น")
+                        .arg(i % 37);
+        fx.exec("insert into inv(invid,invname,invgroupid,invtypeid) values " + rows.join(','));
+    });
+    openCatalogue(fx);
+    fx.type("inv_info_frm/inv_key", "ปากกาลูก");
+    fx.click("inv_info_frm/find_inv");
+
+    QSqlQuery plain(fx.app().db());
+    QVERIFY(plain.exec("select invid, invname from inv where invname like '%ปากกาลูก%' "
+                       "order by invname_key, rowid"));
+    QStringList expected, lastName;
+    while (plain.next()) {
+        expected << plain.value(0).toString();
+        lastName = QStringList{plain.value(1).toString()};
+    }
+    QCOMPARE(expected.size(), 600);
+    auto* items = fx.window("inv_info_frm")->findChild<data::ListQuery*>("inv_query");
+    QVERIFY(items);
+    QCOMPARE(items->rowCount(), 600);
+
+    fx.click("inv_info_frm/inv_navi/last");
+    QCOMPARE(items->currentRow(), 599);
+    QCOMPARE(items->field("invid"), expected.last());
+    QCOMPARE(fx.text("inv_info_frm/inv_name"), lastName.value(0));
+    QVERIFY(items->model()->readsEndBackwards());
+    QVERIFY(items->model()->pagesHeld() <= 2); // the first page, and the last
+    for (int r = 599; r >= 0; --r)
+        QCOMPARE(items->value(r, "invid").toString(), expected.at(r));
     TAVU_CHECK_BOXES(fx);
 }
 

@@ -138,7 +138,8 @@ private slots:
     void summaryAddsUpToTheCards();
     void summaryOnPaperAndInCsv();
     void settingsOfTheOffice();
-    void serverDatabaseOfVersion4Upgraded();
+    void olderServerDatabaseUpgraded_data();
+    void olderServerDatabaseUpgraded();
 };
 
 // The panel shows the codes and the life of the group and type chosen and saves them.
@@ -695,26 +696,29 @@ void TestAssets::settingsOfTheOffice()
     TAVU_CHECK_BOXES(fx);
 }
 
-// A server database of version 4 gets the asset register when a program of version 5
-// opens it, keeping its rows; the file's upgrade is tested with the file.
-void TestAssets::serverDatabaseOfVersion4Upgraded()
+void TestAssets::olderServerDatabaseUpgraded_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("version 4") << 4;
+    QTest::newRow("the loans' follow-up") << data::loanFollowUpVersion;
+}
+
+// A server database of an older version gets the asset register when the program opens
+// it, keeping its rows; the file's upgrade is tested with the file.
+void TestAssets::olderServerDatabaseUpgraded()
 {
     if (!Fixture::serverRun())
         QSKIP("a server's upgrade; the file's is in test_file");
+    QFETCH(int, version);
     Fixture older(seed);
-    // what version 5 added, taken away again, as a database of version 4 stands
-    older.exec("drop table asset_number");
-    older.exec("drop table asset_settings");
-    for (const char* column :
-         {"durablegroup.assetcode", "durabletype.assetcode", "durabletype.life", "durable2.assetno",
-          "durable2.acqdate", "durable2.cost", "durable2.leavedate"}) {
-        const QStringList at = QString::fromLatin1(column).split('.');
-        older.exec(QString("alter table %1 drop column %2").arg(at[0], at[1]));
-    }
-    older.exec("update tavu_schema set version = 4");
-    // the columns of each table that version 4 had (but the sort keys the program makes
-    // again at each opening)
-    const QList<std::pair<QString, QString>> tables{
+    const bool withLoans = version >= data::loanFollowUpVersion;
+    if (withLoans) // a loan of that version, with its due date
+        older.exec("insert into durableborrow(durbowid,durbowdate,duedate) "
+                   "values('L-1','2026-01-05','2026-02-04')");
+    testing::backToVersion(older, version);
+    // the columns of each table that the older version had (but the sort keys the program
+    // makes again at each opening)
+    QList<std::pair<QString, QString>> tables{
         {"durablegroup", "count, durgroupid, durgroupname"},
         {"durabletype", "count, durtypeid, durtypename, durgroupid"},
         {"durable", "serialno, durname, unitprice, unitname, durgroupid, durtypeid"},
@@ -722,6 +726,9 @@ void TestAssets::serverDatabaseOfVersion4Upgraded()
         {"durablereceive", "durreceiveid, durreceivedate, compid, gettype, byear, totalprice"},
         {"durablereceive2", "durreceiveid, durid, durname, price, gexpire"},
         {"company", "count, compid, compname"}};
+    if (withLoans)
+        tables.append(
+            std::pair<QString, QString>("durableborrow", "durbowid, durbowdate, duedate"));
     auto rows = [&tables](Fixture& fx) {
         QStringList all;
         for (const auto& [table, columns] : tables) {
@@ -737,7 +744,7 @@ void TestAssets::serverDatabaseOfVersion4Upgraded()
         return all;
     };
     const QStringList before = rows(older);
-    QCOMPARE(before.size(), 2 + 3 + 3 + 9 + 2 + 7 + 1);
+    QCOMPARE(before.size(), 2 + 3 + 3 + 9 + 2 + 7 + 1 + (withLoans ? 1 : 0));
 
     Fixture newer(Fixture::Start::LoggedIn, older);
     QCOMPARE(newer.scalar("select version from tavu_schema").toInt(), data::schemaVersion);

@@ -12,7 +12,6 @@
 #include <QDateEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -20,6 +19,7 @@
 
 using testing::Fixture;
 using testing::holds;
+using testing::pdfPages;
 using testing::pdfText;
 using testing::savePdf;
 
@@ -83,16 +83,6 @@ void openCard(Fixture& fx, const QString& invid, const QString& from, const QStr
 }
 
 QStringList cardColumn(Fixture& fx, const QString& title) { return fx.column(card, title); }
-
-int pdfPages(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {path});
-    p.waitForFinished(30000);
-    const QString info = QString::fromUtf8(p.readAllStandardOutput());
-    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(info).captured(1).toInt();
-}
 
 // Saves the office's particulars through their window, as the user does.
 void setOffice(Fixture& fx, const QString& from)

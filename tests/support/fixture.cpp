@@ -104,6 +104,8 @@ QString newServerDatabase()
 
 bool Fixture::serverRun() { return !serverAddressOfRun().isEmpty(); }
 
+QString Fixture::newServerDatabaseOfRun() { return newServerDatabase(); }
+
 Fixture::Fixture(Start how, Seed seed) : m_seed(std::move(seed))
 {
     if (serverRun()) {
@@ -131,8 +133,9 @@ Fixture::Fixture(Start how, const Fixture& other) : m_server(other.m_server)
         login(QStringLiteral("admin"), QStringLiteral("admin"));
 }
 
-Fixture::Fixture(const QString& databaseFile, std::function<void(const QString&)> failure)
-    : m_file(databaseFile), m_failure(std::move(failure))
+Fixture::Fixture(const QString& databaseFile, std::function<void(const QString&)> failure,
+                 const QString& serverAddress)
+    : m_file(databaseFile), m_server(serverAddress), m_failure(std::move(failure))
 {
 }
 
@@ -180,6 +183,8 @@ void Fixture::login(const QString& user, const QString& password)
     type(QStringLiteral("login_frm/u_name"), user);
     type(QStringLiteral("login_frm/u_pass"), password);
     click(QStringLiteral("login_frm/ok_btn"));
+    // what the main window does once it is open for work
+    QCoreApplication::processEvents();
 }
 
 void Fixture::fail(const QString& what) const

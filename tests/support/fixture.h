@@ -33,9 +33,11 @@ public:
     explicit Fixture(Seed seed) : Fixture(Start::LoggedIn, std::move(seed)) {}
     // A second program on the same server registers as other, started as how says.
     Fixture(Start how, const Fixture& other);
-    // Unopened, on an existing database file, for a program that drives the windows outside
-    // a test: what would fail a test goes to failure instead.
-    Fixture(const QString& databaseFile, std::function<void(const QString&)> failure);
+    // Unopened, on an existing database file (or the server database at serverAddress,
+    // which it leaves as it is), for a program that drives the windows outside a test: what
+    // would fail a test goes to failure instead.
+    Fixture(const QString& databaseFile, std::function<void(const QString&)> failure,
+            const QString& serverAddress = {});
     ~Fixture();
 
     // Builds the application on dbPath(); false when the database was refused.
@@ -47,6 +49,9 @@ public:
     // TAVU_TEST_SERVER_FILE naming a file that holds the server's address) in place of a
     // file. Each fixture then has a new database of its own on that server.
     static bool serverRun();
+    // A new database of the program's on the test server, newly set up and empty; its
+    // address.
+    static QString newServerDatabaseOfRun();
     bool onServer() const { return !m_server.isEmpty(); }
     // The address of this fixture's server database; a second fixture on the same address
     // is a second program on the same registers.

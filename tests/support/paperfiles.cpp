@@ -11,8 +11,6 @@
 
 namespace testing {
 
-namespace {
-
 // Thai as a reader of the PDF's text takes it: where a tone mark or vowel must move out
 // of another's way the font draws a glyph of its own, which the text gives as that
 // mark's presentation form (U+F700 to U+F71A, as Thai fonts have long numbered them);
@@ -38,8 +36,6 @@ QString thaiText(QString text)
     return text;
 }
 
-} // namespace
-
 QString pdfText(const QString& path, int page)
 {
     QProcess p;
@@ -58,6 +54,16 @@ bool holds(QString text, QString words)
 {
     static const QRegularExpression space(QStringLiteral("\\s+"));
     return text.remove(space).contains(words.remove(space));
+}
+
+int pdfPages(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    p.waitForFinished(30000);
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(info).captured(1).toInt();
 }
 
 void savePdf(Fixture& fx, const QString& window, const QString& path)

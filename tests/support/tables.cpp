@@ -1,5 +1,6 @@
 #include "tables.h"
 
+#include "data/database.h"
 #include "fixture.h"
 
 #include <QSqlQuery>
@@ -30,6 +31,31 @@ qint64 onHand(Fixture& fx, const QString& invid)
 int status(Fixture& fx, const QString& durid)
 {
     return fx.scalar("select status_id from durable2 where durid = ?", {durid}).toInt();
+}
+
+void backToVersion(Fixture& fx, int version)
+{
+    QStringList steps;
+    if (version < data::assetRegisterVersion) {
+        steps << "drop table asset_number"
+              << "drop table asset_settings";
+        for (const char* column :
+             {"durablegroup.assetcode", "durabletype.assetcode", "durabletype.life",
+              "durable2.assetno", "durable2.acqdate", "durable2.cost", "durable2.leavedate"}) {
+            const QStringList at = QString::fromLatin1(column).split('.');
+            steps << QString("alter table %1 drop column %2").arg(at[0], at[1]);
+        }
+    }
+    if (version < data::loanFollowUpVersion)
+        steps << "alter table durableborrow drop column duedate"
+              << "alter table durableinformrepair2 drop column durbowid"
+              << "drop table office_terms"
+              << "drop index durableborrow2_bor_status_id"
+              << "drop index inv_at_low_point"
+              << "delete from bor_status where bor_status_id = 3";
+    steps << QString("update tavu_schema set version = %1").arg(version);
+    for (const QString& step : steps)
+        fx.exec(step);
 }
 
 void amountRows()

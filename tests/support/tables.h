@@ -16,6 +16,10 @@ QString dump(Fixture& fx, const QString& table);
 qint64 onHand(Fixture& fx, const QString& invid);
 // The status of a numbered durable item.
 int status(Fixture& fx, const QString& durid);
+// Takes a server's database back to an older version, as a program of that version left
+// it: what each later version added is dropped, with what it held, and the version mark
+// set to it.
+void backToVersion(Fixture& fx, int version);
 
 // Rows for a table test of an amount box: "typed" (QString), what the user types, and
 // "stored" (QVariant), the double the box's row then holds, or no value where the typed

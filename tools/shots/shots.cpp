@@ -160,8 +160,8 @@ void sampleRows(QSqlDatabase db)
         "('RD2569/001','PR-LJ01500000009003','เครื่องพิมพ์เลเซอร์ ขาวดำ',8900.5,'2027-11-02'),"
         "('RD2569/002','NB2569A010000009004','เครื่องคอมพิวเตอร์โน้ตบุ๊ก',28500,'2027-11-20'),"
         "('tmp','PR-LJ01500000009005','เครื่องพิมพ์เลเซอร์ ขาวดำ',8900.5,'2027-12-11')",
-        "insert into durableborrow(durbowid,durbowdate,departid,empborrowid,emppermitid) "
-        "values('BR2569/001','2026-12-01','0003','020002','010001')",
+        "insert into durableborrow(durbowid,durbowdate,departid,empborrowid,emppermitid,"
+        "duedate) values('BR2569/001','2026-12-01','0003','020002','010001','2026-12-08')",
         "insert into durableborrow2(durbowid,durid,bor_status_id) values"
         "('BR2569/001','NB2569A010000009001',1),('BR2569/001','PR-LJ01500000009003',2),"
         "('tmp','NB2569A010000009004',1)",

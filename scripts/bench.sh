@@ -27,7 +27,7 @@ cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-release -j"$(nproc)" --target tavu-bench
 export QT_QPA_PLATFORM=offscreen
 bench=build-release/bench/tavu-bench
-stamp() { echo "Run on $(date -u '+%Y-%m-%d %H:%M UTC'), main at $(git rev-parse --short HEAD 2>/dev/null || echo '?')."; }
+stamp() { echo "Run on $(date -u '+%Y-%m-%d %H:%M UTC'), main at $(git rev-parse --short HEAD 2>/dev/null || echo '?'), load average before the run $(cut -d' ' -f1-3 /proc/loadavg)."; }
 case "${1:-100}" in
 growth)
     { stamp; "$bench" growth --scales "${2:-1,10,100}" --dir bench-data; } | tee bench-data/last-growth.md

@@ -10,7 +10,8 @@
 
 namespace bench {
 
-Measured timeFollowUpCounts(testing::Fixture& fx, StatementLog& log, BareRunner& bare, int runs)
+Measured timeFollowUpCounts(testing::Fixture& fx, StatementLog& log, BareRunner& bare,
+                            const BareRun& runBare, int runs)
 {
     Measured m;
     m.name = QStringLiteral("the follow-up counts of the main window");
@@ -31,9 +32,10 @@ Measured timeFollowUpCounts(testing::Fixture& fx, StatementLog& log, BareRunner&
         QApplication::processEvents();
         const double took = double(clock.nsecsElapsed()) / 1e9;
         bool ok = true;
-        const double floor = bare.run(log.stop(), &ok);
+        QString error;
+        const double floor = runBare(log.stop(), &ok, &error);
         if (!ok && m.problem.isEmpty())
-            m.problem = QStringLiteral("bare: ") + bare.error();
+            m.problem = QStringLiteral("bare: ") + error;
         if (run == 1)
             m.shown = number.match(fx.text(QStringLiteral("main_frm/overdue_btn")))
                           .captured(1)

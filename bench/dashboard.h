@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QStringList>
+
+#include <functional>
+
 #include "timedrun.h"
 
 namespace testing {
@@ -7,6 +11,10 @@ class Fixture;
 }
 
 namespace bench {
+
+// The statements run bare where the program ran them; false in *ok, the engine's text in
+// *error, when one failed.
+using BareRun = std::function<double(const QStringList&, bool* ok, QString* error)>;
 
 class BareRunner;
 class StatementLog;
@@ -16,6 +24,7 @@ class StatementLog;
 // in main window is shown: how long the window took and its statements bare, each of runs
 // times after one to warm up. What it showed is the overdue count its button says; the
 // file holds it by a plain count.
-Measured timeFollowUpCounts(testing::Fixture& fx, StatementLog& log, BareRunner& bare, int runs);
+Measured timeFollowUpCounts(testing::Fixture& fx, StatementLog& log, BareRunner& bare,
+                            const BareRun& runBare, int runs);
 
 } // namespace bench

@@ -16,7 +16,8 @@ StatementLog::StatementLog(const QSqlDatabase& db)
     const QVariant v = db.driver()->handle();
     if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0)
         m_db = *static_cast<sqlite3* const*>(v.constData());
-    if (v.isValid() && qstrcmp(v.typeName(), "PGconn*") == 0)
+    if (v.isValid() &&
+        (qstrcmp(v.typeName(), "PGconn*") == 0 || qstrcmp(v.typeName(), "pg_conn*") == 0))
         m_server = *static_cast<pg_conn* const*>(v.constData());
     if (m_db)
         sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &StatementLog::traced, this);

@@ -339,7 +339,14 @@ RunResult Runner::go()
             [&](int) { closeAll(); });
     }
 
-    m_result.operations << timeFollowUpCounts(fx(), *m_log, m_bare, m_runs);
+    m_result.operations << timeFollowUpCounts(
+        fx(), *m_log, m_bare,
+        [this](const QStringList& statements, bool* ok, QString* error) {
+            const double took = runBare(statements, ok);
+            *error = bareError();
+            return took;
+        },
+        m_runs);
 
     // The catalogue: a group picked, and searches with many and with few results.
     open(QStringLiteral("inv_info_frm"));

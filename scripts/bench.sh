@@ -15,7 +15,11 @@ if [ "${1:-}" = readme ]; then
     for what in server growth; do
         [ -s "bench-data/last-$what.md" ] || { echo "no bench-data/last-$what.md: run sh scripts/bench.sh $what first" >&2; exit 1; }
     done
-    awk -v server=bench-data/last-server.md -v growth=bench-data/last-growth.md '
+    # the run's date and machine, and its closing table (the side-by-side one, the growth one)
+    summary() { awk -v table="$2" 'NR <= 2 && /^(Run on|[0-9]+ % of)/ { print; next } index($0, table) == 1 { on = 1; print "" } on' "$1"; }
+    summary bench-data/last-server.md '| operation | file ms' > bench-data/readme-server.md
+    summary bench-data/last-growth.md '| median ms' > bench-data/readme-growth.md
+    awk -v server=bench-data/readme-server.md -v growth=bench-data/readme-growth.md '
         /<!-- speed:server -->/ { print; while ((getline line < server) > 0) print line; skip = 1; next }
         /<!-- speed:growth -->/ { print; while ((getline line < growth) > 0) print line; skip = 1; next }
         /<!-- speed:end -->/ { skip = 0 }
@@ -27,7 +31,7 @@ cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-release -j"$(nproc)" --target tavu-bench
 export QT_QPA_PLATFORM=offscreen
 bench=build-release/bench/tavu-bench
-stamp() { echo "Run on $(date -u '+%Y-%m-%d %H:%M UTC'), main at $(git rev-parse --short HEAD 2>/dev/null || echo '?')."; }
+stamp() { echo "Run on $(date -u '+%Y-%m-%d %H:%M UTC'), main at $(git rev-parse --short HEAD 2>/dev/null || echo '?'), load average before the run $(cut -d' ' -f1-3 /proc/loadavg)."; }
 case "${1:-100}" in
 growth)
     { stamp; "$bench" growth --scales "${2:-1,10,100}" --dir bench-data; } | tee bench-data/last-growth.md

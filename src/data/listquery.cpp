@@ -243,7 +243,7 @@ void PagedRows::countRows() const
     if (m_counted)
         return;
     m_counted = true;
-    qint64 n = m_rows;
+    qint64 n = 0;
     try {
         n = countOf(m_db, countSql(m_sql), m_values);
     } catch (const DbError& e) {

@@ -43,7 +43,6 @@ public:
     // rows past the first page are then inserted. A count that fails leaves the first
     // page alone.
     void countRows() const;
-    bool counted() const { return m_counted; }
     // The number of the first row whose field holds value, -1 when none does; found in
     // SQL, without reading the rows before it where the order allows. Throws DbError.
     int findRow(const QString& field, const QVariant& value) const;
